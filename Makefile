@@ -1,0 +1,47 @@
+# Sets up a fresh Debian machine: installs what is missing, builds, runs.
+PACKAGES := cmake ninja-build g++ make qt6-base-dev qt6-qpa-plugins libgl-dev \
+	fonts-ipafont-gothic fonts-ipafont-mincho xvfb xauth xdotool x11-utils \
+	imagemagick pngcheck qpdf poppler-utils xdg-utils libbenchmark-dev
+
+BUILD := build
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps build run test bench contact clean
+
+all: build
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
+	done); \
+	if [ -n "$$missing" ]; then \
+		if [ "$$(id -u)" != 0 ]; then \
+			echo "Missing packages. Run as root:"; \
+			echo "  apt-get update && apt-get install -y $$missing"; \
+			exit 1; \
+		fi; \
+		echo "Installing:" $$missing; \
+		apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
+	fi
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/kelvexa6/kelvexa
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+contact: build
+	cmake --build $(BUILD) --target contact-sheet
+	@echo "Contact sheet: $(BUILD)/contact-sheet.png"
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,6 @@
+target_sources(kelvexa_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Picture.h ${CMAKE_CURRENT_LIST_DIR}/Picture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Raster.h ${CMAKE_CURRENT_LIST_DIR}/Raster.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Overlay.h)
+target_sources(kelvexa_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PictureView.h ${CMAKE_CURRENT_LIST_DIR}/PictureView.cpp)
