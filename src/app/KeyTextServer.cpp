@@ -1,0 +1,163 @@
+#include "app/KeyTextServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTimer>
+#include <cstdio>
+#include <optional>
+#include <sys/socket.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace {
+
+bool peerIsSameUser(QLocalSocket *socket)
+{
+    // The socket file is private already; the peer's credentials are checked
+    // as well so that nothing of another user drives the editor.
+    ucred cred{};
+    socklen_t len = sizeof(cred);
+    const auto fd = socket->socketDescriptor();
+    if (fd < 0 || getsockopt(int(fd), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
+        return false;
+    return cred.uid == getuid();
+}
+
+} // namespace
+
+KeyTextServer::KeyTextServer(QObject *parent)
+    : QObject(parent)
+{
+}
+
+KeyTextServer::~KeyTextServer()
+{
+    if (server_)
+        server_->close();
+}
+
+QString KeyTextServer::socketPath()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    return dir + QStringLiteral("/kelvexa-%1.sock").arg(getuid());
+}
+
+bool KeyTextServer::listen()
+{
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    server_->setMaxPendingConnections(kMaxClients);
+    const QString path = socketPath();
+    if (!server_->listen(path)) {
+        // A socket left by an editor that did not end cleanly answers nobody.
+        QLocalSocket probe;
+        probe.connectToServer(path);
+        if (probe.waitForConnected(200))
+            return false; // another editor of this user is listening
+        QLocalServer::removeServer(path);
+        if (!server_->listen(path))
+            return false;
+    }
+    connect(server_, &QLocalServer::newConnection, this, &KeyTextServer::accept);
+    return true;
+}
+
+std::optional<QString> KeyTextServer::decode(const QByteArray &bytes)
+{
+    if (bytes.size() > kMaxTextBytes)
+        return std::nullopt;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (utf8.hasError() || text.contains(QChar(0)))
+        return std::nullopt;
+    return text;
+}
+
+void KeyTextServer::accept()
+{
+    while (QLocalSocket *socket = server_->nextPendingConnection()) {
+        const int open = int(findChildren<QLocalSocket *>(QString(), Qt::FindDirectChildrenOnly).size());
+        socket->setParent(this);
+        if (open >= kMaxClients || !peerIsSameUser(socket)) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        // A client that sends nothing is dropped, so it holds nothing up.
+        auto *idle = new QTimer(socket);
+        idle->setSingleShot(true);
+        connect(idle, &QTimer::timeout, socket, [socket] { socket->abort(); });
+        idle->start(kIdleMilliseconds);
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
+        if (socket->bytesAvailable())
+            read(socket);
+    }
+}
+
+void KeyTextServer::read(QLocalSocket *socket)
+{
+    if (socket->property("done").toBool())
+        return;
+    const QByteArray pending = socket->peek(kMaxTextBytes + 2);
+    const int end = int(pending.indexOf('\n'));
+    if (end < 0) {
+        if (pending.size() > kMaxTextBytes) {
+            socket->abort(); // too long: dropped unread
+        }
+        return;
+    }
+    socket->setProperty("done", true);
+    const QByteArray bytes = socket->read(end + 1).chopped(1);
+    const auto text = decode(bytes);
+    if (!text) {
+        socket->abort();
+        return;
+    }
+    QPointer<QLocalSocket> alive(socket);
+    emit keyText(*text);
+    if (alive && alive->state() == QLocalSocket::ConnectedState) {
+        alive->write("OK\n");
+        alive->flush();
+        alive->disconnectFromServer();
+    }
+}
+
+int KeyTextServer::sendKeys(const QString &text)
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath());
+    if (!socket.waitForConnected(2000)) {
+        std::fprintf(stderr, "kelvexa: no running editor found (%s)\n", qPrintable(socketPath()));
+        return 1;
+    }
+    const QByteArray bytes = text.toUtf8();
+    if (bytes.size() > kMaxTextBytes || bytes.contains('\n')) {
+        std::fprintf(stderr, "kelvexa: key text longer than %d bytes or with a line break\n", kMaxTextBytes);
+        return 2;
+    }
+    socket.write(bytes + '\n');
+    socket.flush();
+    // The editor answers once the whole key command has run, which may wait
+    // for the user to answer a message box.
+    QByteArray reply;
+    while (!reply.contains('\n')) {
+        if (!socket.waitForReadyRead(-1)) {
+            reply += socket.readAll();
+            break;
+        }
+        reply += socket.readAll();
+    }
+    if (!reply.startsWith("OK")) {
+        std::fprintf(stderr, "kelvexa: the editor did not accept the key text\n");
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,469 @@
+#include "app/MainWindow.h"
+
+#include "app/Artwork.h"
+#include "app/KeyTextServer.h"
+#include "app/QtInteraction.h"
+#include "canvas/SizeDialog.h"
+#include "picture/PictureView.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace {
+
+QString paletteStyle(Colour c)
+{
+    return QStringLiteral("background-color: %1;").arg(toQColor(c).name());
+}
+
+int buttonNumber(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+const char *const kTooltips[14] = {
+    "説明書", "Pemrik♪ホームページへアクセス", nullptr, "コピー", "貼り付け", "印刷", nullptr,
+    "元に戻す", "プレビュー", "保存", "開く", "新規", nullptr, "サイズ変更"};
+
+} // namespace
+
+// ---------------------------------------------------------------- ImageButton
+
+ImageButton::ImageButton(const QImage &image, QWidget *parent)
+    : QWidget(parent)
+    , image_(image)
+{
+    setMouseTracking(true);
+    setFixedSize(48, 48);
+}
+
+void ImageButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawImage(rect(), image_);
+    if (highlighted) {
+        // Mask pen with 0x80FFFF: the button shows through tinted yellow.
+        p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        p.fillRect(rect(), toQColor(0x80FFFF));
+    }
+}
+
+void ImageButton::mousePressEvent(QMouseEvent *e)
+{
+    pressed_ = e->button();
+}
+
+void ImageButton::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() != pressed_)
+        return;
+    pressed_ = Qt::NoButton;
+    if (onRelease)
+        onRelease(buttonNumber(e->button()));
+}
+
+void ImageButton::mouseMoveEvent(QMouseEvent *)
+{
+    if (onHover)
+        onHover();
+}
+
+// ---------------------------------------------------------------- MainWindow
+
+MainWindow::MainWindow(Interaction &ui, const QString &installDir, const QString &appDataDir,
+                       const QString &desktopDir, QWidget *parent)
+    : QWidget(parent)
+    , editor_(std::make_unique<Editor>(ui, installDir, appDataDir, desktopDir))
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    setStyleSheet(QString());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toQColor(0xE0FFE0));
+    setPalette(pal);
+    setWindowIcon(artwork::windowIconSet());
+
+    build();
+
+    Editor &ed = *editor_;
+    ed.onChanged = [this] { sync(); };
+    ed.windowToGlobal = [this](QPoint p) { return mapToGlobal(p); };
+    ed.canvas.onOverlayChanged = [this](QRect area) {
+        if (area.isEmpty())
+            sync();
+        else
+            mapView_->update(area);
+    };
+    ed.palette.onChanged = [this] {
+        if (!syncing_)
+            sync();
+    };
+
+    ed.startUp();
+    setWindowTitle(ed.caption);
+    sync();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::build()
+{
+    Editor &ed = *editor_;
+
+    band_ = new QLabel(this);
+    band_->setAutoFillBackground(true);
+    band_->setStyleSheet(QStringLiteral("background-color: #404040; color: #ffffff;"));
+    band_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont bandFont(QStringLiteral("ＭＳ Ｐゴシック"));
+    bandFont.setPointSize(12);
+    bandFont.setBold(true);
+    band_->setFont(bandFont);
+    band_->setMouseTracking(true);
+    band_->installEventFilter(this);
+
+    for (int i = 0; i < 14; ++i) {
+        if (!kTooltips[i])
+            continue;
+        auto *b = new ImageButton(artwork::toolbarPicture(i), this);
+        b->setToolTip(QString::fromUtf8(kTooltips[i]));
+        b->onRelease = [this, i](int button) {
+            editor_->RunToolbarCommand(i, button);
+            sync();
+        };
+        b->onHover = [this, b] { setHover(b); };
+        toolbar_[i] = b;
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto *t = new ImageButton(artwork::tabPicture(i), this);
+        t->onRelease = [this, i](int button) {
+            if (button == 1) {
+                editor_->palette.clickTab(i);
+                sync();
+            }
+        };
+        t->onHover = [this, t] { setHover(t); };
+        tabs_[i] = t;
+    }
+
+    paletteFrame_ = new QWidget(this);
+    paletteFrame_->setAutoFillBackground(true);
+    paletteFrame_->setStyleSheet(paletteStyle(0x808000));
+    strip_ = new QWidget(paletteFrame_);
+    strip_->setMouseTracking(true);
+    strip_->installEventFilter(this);
+    sheetA_ = new PictureView(strip_);
+    sheetA_->setPicture(&ed.palette.PictureA);
+    sheetA_->setOverlays({&ed.palette.Shape2});
+    sheetA_->onPress = [this](QMouseEvent *e) {
+        editor_->pressSheetA(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()));
+        sync();
+    };
+    sheetB_ = new PictureView(strip_);
+    sheetB_->setPicture(&ed.palette.PictureB);
+    sheetB_->onPress = [this](QMouseEvent *e) {
+        editor_->pressSheetB(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()));
+        sync();
+    };
+
+    pageButton_ = new QPushButton(QStringLiteral("≫"), this);
+    QFont pageFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
+    pageFont.setBold(true);
+    pageButton_->setFont(pageFont);
+    pageButton_->setFocusPolicy(Qt::NoFocus);
+    connect(pageButton_, &QPushButton::clicked, this, [this] {
+        editor_->pageButton();
+        sync();
+        mapView_->setFocus();
+    });
+
+    paletteBar_ = new QScrollBar(Qt::Vertical, this);
+    paletteBar_->setTracking(false);
+    connect(paletteBar_, &QScrollBar::valueChanged, this, [this](int v) {
+        if (syncing_)
+            return;
+        editor_->palette.VScrollImg.setValue(v);
+        sync();
+        mapView_->setFocus();
+    });
+
+    mapFrame_ = new QWidget(this);
+    mapFrame_->setAutoFillBackground(true);
+    mapFrame_->setStyleSheet(paletteStyle(0xC0FFC0));
+    mapFrame_->setMouseTracking(true);
+    mapFrame_->installEventFilter(this);
+    sizeLabel_ = new QLabel(mapFrame_);
+    sizeLabel_->setStyleSheet(QStringLiteral("color: #404040; background: transparent;"));
+    sizeLabel_->move(40, 8);
+    sizeLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    mapView_ = new PictureView(mapFrame_);
+    mapView_->setFocusPolicy(Qt::StrongFocus);
+    mapView_->setPicture(&ed.canvas.Picture1);
+    {
+        std::vector<const Overlay *> overlays;
+        for (const Overlay &l : ed.canvas.grid)
+            overlays.push_back(&l);
+        mapView_->setOverlays(overlays);
+    }
+    mapView_->onPress = [this](QMouseEvent *e) {
+        const QPoint p = e->position().toPoint();
+        editor_->mapButtonDown(buttonNumber(e->button()), p.x(), p.y(), e->globalPosition().toPoint());
+        sync();
+    };
+    mapView_->onMove = [this](QMouseEvent *e) {
+        const QPoint p = e->position().toPoint();
+        editor_->mapMouseMove(p.x(), p.y());
+    };
+    mapView_->onRelease = [this](QMouseEvent *e) {
+        editor_->mapButtonUp(e->globalPosition().toPoint());
+        sync();
+    };
+    mapView_->onDoubleClick = [this](QMouseEvent *e) {
+        if (e->button() == Qt::LeftButton) {
+            editor_->mapDoubleClick();
+            sync();
+        }
+    };
+
+    vbar_ = new QScrollBar(Qt::Vertical, this);
+    hbar_ = new QScrollBar(Qt::Horizontal, this);
+    for (QScrollBar *bar : {vbar_, hbar_}) {
+        // The map follows the thumb when it is released.
+        bar->setTracking(false);
+        bar->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(vbar_, &QScrollBar::valueChanged, this, [this](int v) {
+        if (!syncing_) {
+            editor_->canvas.VScroll1.setValue(v);
+            sync();
+        }
+    });
+    connect(hbar_, &QScrollBar::valueChanged, this, [this](int v) {
+        if (!syncing_) {
+            editor_->canvas.HScroll1.setValue(v);
+            sync();
+        }
+    });
+
+    sizeDialog_ = new SizeDialog(this);
+    sizeDialog_->setWindowIcon(artwork::windowIconSet());
+    if (auto *qt = dynamic_cast<QtInteraction *>(&ed.ui)) {
+        qt->setOwner(this);
+        qt->setSizeDialog(sizeDialog_);
+    }
+
+    qApp->installEventFilter(this);
+}
+
+void MainWindow::applyScrollBar(QScrollBar *bar, const ScrollBar &model)
+{
+    bar->setRange(model.min, std::max(model.min, model.max));
+    bar->setSingleStep(model.smallChange);
+    bar->setPageStep(model.largeChange);
+    bar->setValue(model.value);
+    bar->setEnabled(model.enabled);
+}
+
+void MainWindow::sync()
+{
+    if (syncing_)
+        return;
+    syncing_ = true;
+    const Editor &ed = *editor_;
+    const MainLayout &L = ed.layout;
+
+    setWindowTitle(ed.caption);
+    band_->setText(ed.LabelVVer);
+    band_->setGeometry(L.LabelVVer);
+    for (int i = 0; i < 14; ++i) {
+        if (toolbar_[i]) {
+            toolbar_[i]->move(L.CommandOption[i].topLeft());
+            toolbar_[i]->raise();
+        }
+    }
+    for (int i = 0; i < 4; ++i)
+        tabs_[i]->move(L.Image5[i].topLeft());
+
+    paletteFrame_->setGeometry(L.Picture3);
+    const Palette &pal = ed.palette;
+    strip_->setGeometry(0, pal.stripTop, 192, pal.stripHeight());
+    sheetA_->move(0, 0);
+    sheetA_->refresh();
+    sheetA_->update();
+    sheetB_->move(0, pal.PictureA.Height());
+    sheetB_->refresh();
+    pageButton_->setGeometry(L.CommandANo);
+    pageButton_->raise();
+    paletteBar_->setGeometry(L.VScrollImg);
+    applyScrollBar(paletteBar_, pal.VScrollImg);
+
+    mapFrame_->setGeometry(L.PictureFrm);
+    sizeLabel_->setText(ed.LabelS);
+    sizeLabel_->adjustSize();
+    mapView_->move(ed.canvas.mapPos);
+    mapView_->refresh();
+    mapView_->setOverlays([&] {
+        std::vector<const Overlay *> overlays;
+        for (const Overlay &l : ed.canvas.grid)
+            overlays.push_back(&l);
+        overlays.push_back(&ed.canvas.Shape3);
+        overlays.push_back(&ed.canvas.Line3);
+        overlays.push_back(&ed.canvas.Shape1);
+        return overlays;
+    }());
+    vbar_->setGeometry(L.VScroll1);
+    hbar_->setGeometry(L.HScroll1);
+    applyScrollBar(vbar_, ed.canvas.VScroll1);
+    applyScrollBar(hbar_, ed.canvas.HScroll1);
+    syncing_ = false;
+}
+
+void MainWindow::setHover(ImageButton *button)
+{
+    for (ImageButton *b : toolbar_) {
+        if (b && b->highlighted != (b == button)) {
+            b->highlighted = b == button;
+            b->update();
+        }
+    }
+    for (ImageButton *t : tabs_) {
+        if (t->highlighted != (t == button)) {
+            t->highlighted = t == button;
+            t->update();
+        }
+    }
+}
+
+int MainWindow::keyCodeFor(int qtKey)
+{
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return qtKey; // the same codes, 65 to 90
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return qtKey;
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+        return 112 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+    }
+}
+
+int MainWindow::modifierBitsFor(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w || closing_)
+        return QWidget::eventFilter(watched, event);
+
+    if (event->type() == QEvent::KeyPress && w->window() == this) {
+        // The window sees every key before the focused control, once, and
+        // leaves it for that control.
+        QWidget *first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        if (w == first) {
+            auto *ke = static_cast<QKeyEvent *>(event);
+            const int code = keyCodeFor(ke->key());
+            if (code) {
+                editor_->KeyDown(code, modifierBitsFor(ke->modifiers()));
+                sync();
+            }
+        }
+        return false;
+    }
+    if (event->type() == QEvent::Wheel && w->window() == this) {
+        auto *we = static_cast<QWheelEvent *>(event);
+        const QPoint at = mapFromGlobal(we->globalPosition().toPoint());
+        int delta = we->angleDelta().y();
+        if (delta == 0)
+            delta = -we->angleDelta().x();
+        editor_->wheel(editor_->wheelZone(at), delta);
+        sync();
+        return true; // one step per event, and no second scroll by the bar itself
+    }
+    if (event->type() == QEvent::MouseMove) {
+        if (w == band_ || w == mapFrame_ || w == strip_)
+            setHover(nullptr);
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (w == mapFrame_) {
+            editor_->HideRange();
+            sync();
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease && w == band_) {
+        editor_->HideRange();
+        sync();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::mousePressEvent(QMouseEvent *)
+{
+    editor_->windowButtonDown();
+    sync();
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent *)
+{
+    setHover(nullptr);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    const QSize outer = frameGeometry().size().expandedTo(size());
+    editor_->ResizeMainWindow(width(), height(), outer.width(), outer.height());
+    sync();
+}
+
+void MainWindow::closeEvent(QCloseEvent *e)
+{
+    closing_ = true;
+    qApp->removeEventFilter(this);
+    delete keyServer_;
+    keyServer_ = nullptr;
+    editor_->exitSequence();
+    e->accept();
+    QApplication::quit();
+}
+
+bool MainWindow::listenForKeyText()
+{
+    keyServer_ = new KeyTextServer(this);
+    connect(keyServer_, &KeyTextServer::keyText, this, [this](const QString &text) {
+        editor_->receiveKeyText(text);
+        sync();
+    });
+    return keyServer_->listen();
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/Editor.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class PictureView;
+class SizeDialog;
+class KeyTextServer;
+
+// An image button of the toolbar or a palette tab: its picture, tinted yellow
+// while the pointer highlight is on it.
+class ImageButton : public QWidget {
+    Q_OBJECT
+public:
+    ImageButton(const QImage &image, QWidget *parent);
+    bool highlighted = false;
+    std::function<void(int button)> onRelease;
+    std::function<void()> onHover;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+
+private:
+    QImage image_;
+    Qt::MouseButton pressed_ = Qt::NoButton;
+};
+
+// Form1: lays out and paints what the editor holds, and forwards every event
+// to it.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    MainWindow(Interaction &ui, const QString &installDir, const QString &appDataDir,
+               const QString &desktopDir, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    Editor &editor() { return *editor_; }
+    SizeDialog *sizeDialog() const { return sizeDialog_; }
+    PictureView *mapView() const { return mapView_; }
+
+    // Re-reads the editor's state into the widgets.
+    void sync();
+
+    // Qt key and modifiers as the editor's key codes and modifier bits.
+    static int keyCodeFor(int qtKey);
+    static int modifierBitsFor(Qt::KeyboardModifiers m);
+
+    bool listenForKeyText();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+
+private:
+    void build();
+    void setHover(ImageButton *button);
+    void applyScrollBar(QScrollBar *bar, const ScrollBar &model);
+
+    std::unique_ptr<Editor> editor_;
+    QLabel *band_ = nullptr;              // LabelVVer
+    std::array<ImageButton *, 14> toolbar_{};
+    std::array<ImageButton *, 4> tabs_{};
+    QWidget *paletteFrame_ = nullptr;     // Picture3
+    QWidget *strip_ = nullptr;            // PictureImg
+    PictureView *sheetA_ = nullptr;
+    PictureView *sheetB_ = nullptr;
+    QPushButton *pageButton_ = nullptr;   // CommandANo
+    QScrollBar *paletteBar_ = nullptr;    // VScrollImg
+    QWidget *mapFrame_ = nullptr;         // PictureFrm
+    QLabel *sizeLabel_ = nullptr;         // LabelS
+    PictureView *mapView_ = nullptr;      // Picture1
+    QScrollBar *vbar_ = nullptr;          // VScroll1
+    QScrollBar *hbar_ = nullptr;          // HScroll1
+    SizeDialog *sizeDialog_ = nullptr;
+    KeyTextServer *keyServer_ = nullptr;
+    bool syncing_ = false;
+    bool closing_ = false;
+};

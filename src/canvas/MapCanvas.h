@@ -1,0 +1,99 @@
+#pragma once
+
+#include "picture/Overlay.h"
+#include "picture/Picture.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <vector>
+
+// A scroll bar's state as the editor's commands see it. Setting a value
+// outside min..max is refused, as the platform's bars refuse it; a change of
+// value runs onChange, whoever made it.
+struct ScrollBar {
+    int value = 0;
+    int min = 0;
+    int max = 32767;
+    int smallChange = 1;
+    int largeChange = 1;
+    bool enabled = true;
+    std::function<void()> onChange;
+
+    bool setValue(int v)
+    {
+        if (v < min || v > max)
+            return false;
+        if (v != value) {
+            value = v;
+            if (onChange)
+                onChange();
+        }
+        return true;
+    }
+    void setMax(int m)
+    {
+        max = m;
+        if (value > max)
+            setValue(max);
+    }
+};
+
+// The map picture with its cell grid, cursor and range overlays, and its place
+// inside the map frame with the two map scroll bars.
+class MapCanvas {
+public:
+    static constexpr int kCell = 32;
+    static constexpr int kMinSize = 96;
+    static constexpr int kMaxSize = 2048;
+
+    MapCanvas();
+
+    Picture Picture1{320, 256};
+    QPoint mapPos{0, 0};        // the map's left and top inside the frame
+    QSize frameSize{0, 0};      // the frame's inner size
+    ScrollBar HScroll1, VScroll1;
+
+    Overlay Shape1;             // cell cursor
+    Overlay Shape3;             // range frame
+    Overlay Line3;              // range diagonal
+    std::vector<Overlay> grid;  // Line1(0..62) then Line2(0..62)
+    bool RangeDragActive = false;
+
+    // Called whenever an overlay or the map's position changed, with the map
+    // area to repaint (empty: only the position changed).
+    std::function<void(QRect)> onOverlayChanged;
+
+    int mapWidth() const { return Picture1.Width(); }
+    int mapHeight() const { return Picture1.Height(); }
+    QPoint cursorCell() const { return {Shape1.rect.left() / kCell, Shape1.rect.top() / kCell}; }
+    QPoint cursorPos() const { return Shape1.rect.topLeft(); }
+    void moveCursor(int left, int top);
+    bool rangeShown() const { return Shape3.visible; }
+    QRect rangeRect() const { return Shape3.rect; }
+    void showRange(QRect r);
+    void HideRange();             // frame, diagonal and the drag flag
+    void hideRangeFrameOnly();    // frame and diagonal
+
+    QString sizeLabelText() const;
+    void placeGrid();
+    void resizeMap(int width, int height);
+
+    void LayoutMapCanvas();
+    void ScrollMapX();
+    void ScrollMapY();
+    void KeepCursorInViewX();
+    void KeepCursorInViewY();
+
+    // Mouse on the map, in map pixels.
+    void buttonDown(int x, int y);
+    void ExtendRange(int x, int y);
+
+private:
+    void changed(QRect area);
+};
+
+// floor division for cells left of and above the map.
+constexpr int floorCell(int v) { return (v >= 0 ? v / 32 : -((-v + 31) / 32)) * 32; }

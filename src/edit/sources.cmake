@@ -1,0 +1,3 @@
+target_sources(kelvexa_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CellCommands.h ${CMAKE_CURRENT_LIST_DIR}/RangeCommands.h
+  ${CMAKE_CURRENT_LIST_DIR}/stubs.cpp)

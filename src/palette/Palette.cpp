@@ -1,0 +1,187 @@
+#include "palette/Palette.h"
+
+#include "app/Layout.h"
+#include "picture/Raster.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+// Sheets and user icons are small; anything announcing more is damaged.
+QImage readSmallPicture(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > 4096 || size.height() > 8192))
+        return QImage();
+    QImage img = reader.read();
+    if (img.isNull())
+        return img;
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+Palette::Palette()
+{
+    PictureImg1.BackColor = kBlack;
+    PictureImg2.BackColor = kBlack;
+
+    Shape2.rect = QRect(0, 0, 32, 32);
+    Shape2.borderColor = 0x0000FF;
+    Shape2.borderWidth = 3;
+    Shape2.filled = true;
+    Shape2.fillColor = 0xC0FFFF;
+    Shape2.mode = Overlay::Mode::MaskPen;
+
+    VScrollImg.smallChange = 64;
+    VScrollImg.largeChange = 1;
+    VScrollImg.max = 0;
+    VScrollImg.onChange = [this] { scrollChanged(); };
+}
+
+void Palette::notify()
+{
+    if (onChanged)
+        onChanged();
+}
+
+QString Palette::UserIconPath(int slot) const
+{
+    QString base = dataDir;
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return base + QStringLiteral("vexaUserIcon%1").arg(slot, 2, 10, QLatin1Char('0'));
+}
+
+QString Palette::sheetPath(const QString &installDir, char sheet, int page)
+{
+    return installDir + QStringLiteral("/M") + QLatin1Char(sheet) + QString::number(page) + QStringLiteral(".bmp");
+}
+
+void Palette::InitPalette()
+{
+    SheetPage = 3;
+    ShowSheetPage();
+    Shape2.rect = QRect(0, 0, 32, 32);
+    notify();
+}
+
+bool Palette::ShowSheetPage()
+{
+    const int page = (SheetPage + 1) % 4;
+    // Both sheets are read before anything changes, so the palette never
+    // shows half a page.
+    const QImage a = readSmallPicture(sheetPath(installDir, 'A', page));
+    const QImage b = readSmallPicture(sheetPath(installDir, 'B', page));
+    if (a.isNull() || b.isNull())
+        return false;
+    SheetPage = page;
+    PictureA.SetPicture(a);
+    PictureB.SetPicture(b);
+    if (page == 0)
+        EmptyIconColour = PictureA.PixelAt(0, PictureA.Height() - 1);
+    for (int c = 0; c <= 5; ++c) {
+        for (int r = 0; r <= 14; ++r) {
+            const QString path = UserIconPath(6 * r + c);
+            if (!QFileInfo::exists(path))
+                continue;
+            const QImage icon = readSmallPicture(path);
+            if (!icon.isNull())
+                PictureA.CopyRect(32 * c, kUserAreaTop + 32 * r, 32, 32, icon);
+        }
+    }
+    restoreEnabled = false;
+    notify();
+    return true;
+}
+
+Palette::AOutcome Palette::pressSheetA(Button b, int x, int y, bool rangeShown, bool selectOnly)
+{
+    const int c = x / 32, r = y / 32;
+    SelectedIconCol = c;
+    SelectedIconRow = r;
+    const int i = 6 * r + c;
+    PictureImg1.CopyRect(0, 0, 32, 32, PictureA.Image(), QRect(32 * c, 32 * r, 32, 32));
+    Shape2.rect.moveTo(32 * c, 32 * r);
+    notify();
+    if (i >= kFirstUserIndex) {
+        if (b == Button::Left && CountIconPixels() == 0)
+            return AOutcome::None;
+        if (b == Button::Right) {
+            currentUserSlot = i - kFirstUserIndex;
+            return AOutcome::UserIconMenu;
+        }
+    } else if (b == Button::Right) {
+        return AOutcome::IconMenu;
+    }
+    if (rangeShown)
+        return AOutcome::Tile;
+    return selectOnly ? AOutcome::None : AOutcome::Place;
+}
+
+Palette::BOutcome Palette::pressSheetB(Button b, int x, int y, bool rangeShown)
+{
+    if (rangeShown)
+        return BOutcome::RangeRefused;
+    SheetBCol = x / 32;
+    SheetBRow = y / 32;
+    if (b == Button::Right && SheetBRow < PictureB.Height() / 32 - 1)
+        return BOutcome::IconMenu;
+    PictureImg2.CopyRect(0, 0, 32, 32, PictureB.Image(), QRect(32 * SheetBCol, 32 * SheetBRow, 32, 32));
+    return BOutcome::Stamp;
+}
+
+QPoint Palette::nextPosition() const
+{
+    int c = SelectedIconCol + 1, r = SelectedIconRow;
+    if (c > PictureA.Width() / 32 - 1) {
+        c = 0;
+        ++r;
+        if (r > PictureA.Height() / 32 - 1)
+            r = 0;
+    }
+    return {32 * c + 1, 32 * r + 1};
+}
+
+QPoint Palette::previousPosition() const
+{
+    int c = SelectedIconCol - 1, r = SelectedIconRow;
+    if (c < 0) {
+        c = PictureA.Width() / 32 - 1;
+        --r;
+        if (r < 0)
+            r = PictureA.Height() / 32 - 1;
+    }
+    return {32 * c + 1, 32 * r + 1};
+}
+
+void Palette::KeepPaletteCursorVisible()
+{
+    const int r = roundHalfEven(Shape2.rect.top() / 32.0);
+    const int v = VScrollImg.value;
+    if (v < r && r < v + viewportHeight / 32)
+        return;
+    VScrollImg.setValue(r); // refused beyond the maximum: the palette stays
+}
+
+int Palette::CountIconPixels() const
+{
+    return raster::countPixelsNot(PictureImg1.Image(), toRgb(EmptyIconColour));
+}
+
+void Palette::clickTab(int i)
+{
+    if (!VScrollImg.enabled || i < 0 || i > 3)
+        return;
+    static constexpr int rows[4] = {0, 21, 66, 81};
+    VScrollImg.setValue(std::min(rows[i], VScrollImg.max));
+}
+
+void Palette::scrollChanged()
+{
+    stripTop = -32 * VScrollImg.value;
+    notify();
+}

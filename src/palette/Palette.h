@@ -1,0 +1,76 @@
+#pragma once
+
+#include "canvas/MapCanvas.h"
+#include "picture/Overlay.h"
+#include "picture/Picture.h"
+
+#include <QString>
+
+// The icon palette: sheet A (icons that are selected, then placed) above
+// sheet B (stamps and tools that act at once), four pages of them, and the
+// user icon area of sheet A.
+class Palette {
+public:
+    static constexpr int kUserRow = 66;
+    static constexpr int kUserSlots = 90;
+    static constexpr int kFirstUserIndex = 396;
+    static constexpr int kUserAreaTop = 2112;
+
+    Palette();
+
+    QString installDir;  // where MA<n>.bmp and MB<n>.bmp are
+    QString dataDir;     // where the user icon files are
+
+    Picture PictureA, PictureB;
+    Picture PictureImg1{32, 32, kBlack}; // selected icon
+    Picture PictureImg2{32, 32, kBlack}; // last sheet B press
+    Overlay Shape2;                      // palette cursor on sheet A
+    ScrollBar VScrollImg;
+    int viewportHeight = 0;              // Picture3's height
+    int stripTop = 0;                    // PictureImg's top inside Picture3
+
+    int SheetPage = 0;
+    int SelectedIconCol = 0, SelectedIconRow = 0;
+    int SheetBCol = 0, SheetBRow = 0;
+    Colour EmptyIconColour = 0;
+    bool restoreEnabled = false;         // the icon menu's restore entry
+
+    int stripHeight() const { return PictureA.Height() + PictureB.Height(); }
+
+    QString UserIconPath(int slot) const;
+    static QString sheetPath(const QString &installDir, char sheet, int page);
+
+    void InitPalette();
+    // Steps to the next page. A sheet that cannot be read keeps the page
+    // shown before and answers false.
+    bool ShowSheetPage();
+
+    enum class Button { Left = 1, Right = 2, Middle = 4 };
+
+    // What a press on sheet A asks of the editor after selecting.
+    enum class AOutcome { None, Place, Tile, IconMenu, UserIconMenu };
+    AOutcome pressSheetA(Button b, int x, int y, bool rangeShown, bool selectOnly = false);
+
+    // What a press on sheet B asks of the editor; RangeRefused means the
+    // warning is due and nothing was selected.
+    enum class BOutcome { RangeRefused, IconMenu, Stamp };
+    BOutcome pressSheetB(Button b, int x, int y, bool rangeShown);
+
+    // Next/previous through all 486 positions of sheet A; returns the press
+    // point for the editor to run as a left press.
+    QPoint nextPosition() const;
+    QPoint previousPosition() const;
+
+    void KeepPaletteCursorVisible();
+    int CountIconPixels() const;
+    // Tab i: rows 0, 21, 66, 81.
+    void clickTab(int i);
+
+    int currentUserSlot = 0;             // CurrentUserSlot
+
+    std::function<void()> onChanged;     // sheets, cursor or scroll changed
+
+private:
+    void scrollChanged();
+    void notify();
+};
