@@ -1,0 +1,122 @@
+#pragma once
+
+#include "app/Interaction.h"
+#include "canvas/SizeDialogModel.h"
+
+#include <QImage>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Answers the editor's questions from a script and records what it was asked.
+// An unscripted question is answered with the box's default button; an
+// unscripted file dialog or menu is cancelled.
+class ScriptedInteraction : public Interaction {
+public:
+    struct Message {
+        QString title, text;
+        Icon icon;
+        Buttons buttons;
+        Answer defaultButton;
+    };
+    struct MenuCall {
+        Menu menu;
+        QStringList entries;
+        std::vector<bool> enabled;
+        QPoint pos;
+    };
+
+    std::vector<Message> messages;
+    std::deque<Answer> answers;
+
+    std::deque<std::optional<std::pair<QString, int>>> fileAnswers; // name and type index, or cancel
+    std::vector<FileDialog> fileDialogs;                             // as shown
+
+    std::deque<std::optional<Colour>> colourAnswers;
+
+    bool hasImage = false;
+    QImage clipboard;
+    int clipboardWrites = 0;
+
+    std::vector<MenuCall> menus;
+    std::deque<int> menuAnswers;
+
+    std::function<void(SizeDialogModel &)> sizeDialogScript;
+    int sizeDialogRuns = 0;
+
+    std::vector<std::pair<QImage, QString>> previews;
+    QStringList opened;
+    int busyDepth = 0;
+    int busyCalls = 0;
+
+    Answer message(const QString &title, const QString &text, Icon icon, Buttons buttons,
+                   Answer defaultButton) override
+    {
+        messages.push_back({title, text, icon, buttons, defaultButton});
+        if (answers.empty())
+            return defaultButton;
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    bool openFile(FileDialog &dialog) override { return file(dialog); }
+    bool saveFile(FileDialog &dialog) override { return file(dialog); }
+    std::optional<Colour> chooseColour(Colour) override
+    {
+        if (colourAnswers.empty())
+            return std::nullopt;
+        auto c = colourAnswers.front();
+        colourAnswers.pop_front();
+        return c;
+    }
+    bool clipboardHasImage() override { return hasImage && !clipboard.isNull(); }
+    QImage clipboardImage() override { return hasImage ? clipboard : QImage(); }
+    void setClipboardImage(const QImage &image) override
+    {
+        clipboard = image;
+        hasImage = !image.isNull();
+        ++clipboardWrites;
+    }
+    int popupMenu(Menu menu, const QStringList &entries, const std::vector<bool> &enabled,
+                  QPoint pos) override
+    {
+        menus.push_back({menu, entries, enabled, pos});
+        if (menuAnswers.empty())
+            return -1;
+        const int a = menuAnswers.front();
+        menuAnswers.pop_front();
+        return a;
+    }
+    void runSizeDialog(SizeDialogModel &dialog) override
+    {
+        ++sizeDialogRuns;
+        if (sizeDialogScript)
+            sizeDialogScript(dialog);
+        else
+            dialog.ok();
+    }
+    void showPreview(const QImage &map, const QString &caption) override { previews.push_back({map, caption}); }
+    void openInDefaultViewer(const QString &pathOrUrl) override { opened << pathOrUrl; }
+    void setBusy(bool busy) override
+    {
+        busyDepth += busy ? 1 : -1;
+        busyCalls += busy ? 1 : 0;
+    }
+
+private:
+    bool file(FileDialog &dialog)
+    {
+        fileDialogs.push_back(dialog);
+        if (fileAnswers.empty())
+            return false;
+        auto a = fileAnswers.front();
+        fileAnswers.pop_front();
+        if (!a)
+            return false;
+        dialog.fileName = a->first;
+        dialog.filterIndex = a->second;
+        return true;
+    }
+};
