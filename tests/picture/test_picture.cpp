@@ -1,0 +1,151 @@
+#include "picture/Overlay.h"
+#include "picture/Picture.h"
+#include "picture/PictureView.h"
+#include "picture/Raster.h"
+
+#include <QApplication>
+#include <QtTest>
+
+namespace {
+
+// A picture whose every pixel is distinct, so a misplaced pixel shows.
+QImage numbered(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgb(x * 7 % 256, y * 5 % 256, (x + y * w) % 251));
+    return img;
+}
+
+} // namespace
+
+class TestPicture : public QObject {
+    Q_OBJECT
+private slots:
+    void colourOrder()
+    {
+        // 0x00BBGGRR: red in the low byte.
+        QCOMPARE(toRgb(0x0000FF), qRgb(255, 0, 0));
+        QCOMPARE(toRgb(0xC0FFC0), qRgb(0xC0, 0xFF, 0xC0));
+        QCOMPARE(fromRgb(qRgb(0x12, 0x34, 0x56)), Colour(0x563412));
+        Picture p(4, 4);
+        p.PutPixel(1, 2, 0x808000);
+        QCOMPARE(p.PixelAt(1, 2), Colour(0x808000));
+        QCOMPARE(p.Image().pixel(1, 2), qRgb(0, 0x80, 0x80));
+        QCOMPARE(p.PixelAt(4, 0), kInvalidColour);
+        p.PutPixel(-1, 0, 0); // off the picture: nothing happens
+    }
+
+    void copyRectStretchesByNearestNeighbour()
+    {
+        const QImage icon = numbered(32, 32);
+        Picture big(64, 64);
+        big.CopyRect(0, 0, 64, 64, icon);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                QCOMPARE(big.Image().pixel(x, y), icon.pixel(x / 2, y / 2));
+        Picture same(32, 32);
+        same.CopyRect(0, 0, icon);
+        QCOMPARE(same.Image(), icon);
+        // Cut at the edges, negative destinations included.
+        Picture small(40, 40, 0x00FF00);
+        small.CopyRect(-16, 24, 32, 32, icon);
+        QCOMPARE(small.Image().pixel(0, 24), icon.pixel(16, 0));
+        QCOMPARE(small.Image().pixel(15, 39), icon.pixel(31, 15));
+        QCOMPARE(small.PixelAt(16, 24), Colour(0x00FF00));
+        // Shrinking takes every other pixel.
+        Picture half(16, 16);
+        half.CopyRect(0, 0, 16, 16, icon);
+        QCOMPARE(half.Image().pixel(3, 5), icon.pixel(6, 10));
+    }
+
+    void boxesAndLinesCoverTheirCorners()
+    {
+        Picture p(40, 40);
+        p.FillBox(0, 0, 31, 31, 0x000000);
+        QCOMPARE(raster::countPixelsNot(p.Image(), qRgb(255, 255, 255)), 32 * 32);
+        QCOMPARE(p.PixelAt(32, 31), kWhite);
+
+        Picture q(10, 10);
+        q.DrawBox(2, 2, 7, 6, 0x0000FF);
+        for (QPoint c : {QPoint(2, 2), QPoint(7, 2), QPoint(2, 6), QPoint(7, 6)})
+            QCOMPARE(q.PixelAt(c.x(), c.y()), Colour(0x0000FF));
+        QCOMPARE(q.PixelAt(4, 4), kWhite); // transparent interior by default
+        QCOMPARE(raster::countPixelsNot(q.Image(), qRgb(255, 255, 255)), 2 * 6 + 2 * 3);
+
+        Picture r(10, 10);
+        r.DrawLine(1, 1, 8, 4, 0);
+        QCOMPARE(r.PixelAt(1, 1), kBlack);
+        QCOMPARE(r.PixelAt(8, 4), kBlack); // the last pixel is drawn too
+    }
+
+    void resizeKeepsContentInPlace()
+    {
+        Picture p(64, 64);
+        p.FillBox(0, 0, 63, 63, 0x123456);
+        p.Resize(96, 32);
+        QCOMPARE(p.size(), QSize(96, 32));
+        QCOMPARE(p.PixelAt(63, 31), Colour(0x123456));
+        QCOMPARE(p.PixelAt(64, 0), kWhite); // new area takes BackColor
+        p.Resize(32, 32);
+        p.Resize(64, 64);
+        QCOMPARE(p.PixelAt(40, 40), kWhite); // what was cut off is gone
+        p.BackColor = 0x0000FF;
+        p.Clear();
+        QCOMPARE(p.PixelAt(5, 5), Colour(0x0000FF));
+    }
+
+    void turnsAndMirrors()
+    {
+        const QImage img = numbered(5, 5);
+        const QImage turned = raster::turnedClockwise(img);
+        QCOMPARE(turned.pixel(4, 0), img.pixel(0, 0)); // top-left goes to top-right
+        QCOMPARE(turned.pixel(4, 4), img.pixel(4, 0));
+        QImage four = img;
+        for (int i = 0; i < 4; ++i)
+            four = raster::turnedClockwise(four);
+        QCOMPARE(four, img);
+        QCOMPARE(raster::mirroredLeftRight(img).pixel(0, 2), img.pixel(4, 2));
+        QCOMPARE(raster::mirroredTopBottom(img).pixel(1, 0), img.pixel(1, 4));
+        QCOMPARE(raster::mirroredLeftRight(raster::mirroredLeftRight(img)), img);
+        // Tiled turn of a size that is not a multiple of the tile.
+        const QImage big = numbered(131, 131);
+        const QImage t = raster::turnedClockwise(big);
+        QCOMPARE(t.pixel(130 - 7, 100), big.pixel(100, 7));
+    }
+
+    void stampLeavesKeyColourOut()
+    {
+        QImage icon(4, 4, QImage::Format_RGB32);
+        icon.fill(qRgb(0, 255, 0)); // key colour
+        icon.setPixel(1, 1, qRgb(255, 0, 0));
+        QImage map(8, 8, QImage::Format_RGB32);
+        map.fill(qRgb(9, 9, 9));
+        raster::stampKeyed(map, QPoint(6, 6), icon);
+        QCOMPARE(map.pixel(7, 7), qRgb(255, 0, 0));
+        QCOMPARE(map.pixel(6, 6), qRgb(9, 9, 9));
+    }
+
+    void overlaysNeverReachTheImage()
+    {
+        Picture p(64, 64);
+        const QImage before = p.Image();
+        Overlay frame;
+        frame.rect = QRect(0, 0, 32, 32);
+        frame.borderColor = 0x0000FF;
+        frame.borderWidth = 3;
+        frame.filled = true;
+        frame.fillColor = 0x8080FF;
+        frame.mode = Overlay::Mode::MaskPen;
+        const QImage shown = PictureView::compose(p.Image(), {&frame}, p.Image().rect());
+        QCOMPARE(p.Image(), before);
+        // Mask pen: white under a 0x8080FF fill shows the fill; the border is red.
+        QCOMPARE(shown.pixel(16, 16), qRgb(0xFF, 0x80, 0x80));
+        QCOMPARE(shown.pixel(1, 1), qRgb(0xFF, 0, 0));
+        QCOMPARE(shown.pixel(40, 40), qRgb(255, 255, 255));
+    }
+};
+
+QTEST_MAIN(TestPicture)
+#include "test_picture.moc"
