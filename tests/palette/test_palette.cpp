@@ -1,0 +1,261 @@
+#include "support/EditorFixture.h"
+
+#include <QtTest>
+
+namespace {
+
+constexpr QRgb kEmpty = 0xFFFE01FD;
+
+// Icon (c, r) of page p is one flat colour that names it.
+QRgb iconColour(int page, int c, int r) { return qRgb(page * 60 + 10, c * 40 + 5, r * 3); }
+
+// A fake installation: four pages of small, recognisable sheets.
+void writeSheets(const QString &dir, int pages = 4)
+{
+    for (int p = 0; p < pages; ++p) {
+        QImage a(192, 2592, QImage::Format_RGB32);
+        a.fill(kEmpty);
+        for (int r = 0; r < 66; ++r)
+            for (int c = 0; c < 6; ++c)
+                for (int y = 0; y < 32; ++y)
+                    std::fill_n(reinterpret_cast<QRgb *>(a.scanLine(32 * r + y)) + 32 * c, 32, iconColour(p, c, r));
+        QVERIFY(a.save(dir + QStringLiteral("/MA%1.bmp").arg(p)));
+        QImage b(192, 256, QImage::Format_RGB32);
+        b.fill(qRgb(0, 255, 0));
+        for (int c = 0; c < 6; ++c) {
+            b.setPixel(32 * c + 10, 10, qRgb(200, p * 10, c));
+            b.setPixel(32 * c + 10, 224 + 10, qRgb(100, p * 10, c)); // the tool row
+        }
+        QVERIFY(b.save(dir + QStringLiteral("/MB%1.bmp").arg(p)));
+    }
+}
+
+struct PaletteFixture {
+    QTemporaryDir install;
+    std::unique_ptr<EditorFixture> f;
+    explicit PaletteFixture(int pages = 4)
+    {
+        writeSheets(install.path(), pages);
+        f = std::make_unique<EditorFixture>(install.path());
+    }
+    Editor &ed() { return **f; }
+    ScriptedInteraction &ui() { return f->ui; }
+};
+
+} // namespace
+
+class TestPalette : public QObject {
+    Q_OBJECT
+private slots:
+    void startsOnPageZeroAndCycles()
+    {
+        PaletteFixture p;
+        Palette &pal = p.ed().palette;
+        QCOMPARE(pal.SheetPage, 0);
+        QCOMPARE(pal.PictureA.size(), QSize(192, 2592));
+        QCOMPARE(pal.PictureB.size(), QSize(192, 256));
+        QCOMPARE(toRgb(pal.EmptyIconColour), kEmpty);
+        QCOMPARE(pal.PictureA.Image().pixel(40, 40), iconColour(0, 1, 1));
+        for (int i = 1; i <= 4; ++i) {
+            p.ed().pageButton();
+            QCOMPARE(pal.SheetPage, i % 4);
+            QCOMPARE(pal.PictureA.Image().pixel(0, 0), iconColour(i % 4, 0, 0));
+        }
+        QVERIFY(p.ui().messages.empty());
+    }
+
+    void pressSelectsTheIconUnderThePointer_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("col");
+        QTest::newRow("x = 31") << 31 << 0;
+        QTest::newRow("x = 32") << 32 << 1;
+        QTest::newRow("x = 191") << 191 << 5;
+    }
+    void pressSelectsTheIconUnderThePointer()
+    {
+        QFETCH(int, x);
+        QFETCH(int, col);
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        ed.pressSheetA(1, x, 70);
+        QCOMPARE(ed.palette.SelectedIconCol, col);
+        QCOMPARE(ed.palette.SelectedIconRow, 2);
+        QCOMPARE(ed.palette.Shape2.rect, QRect(32 * col, 64, 32, 32));
+        QCOMPARE(ed.palette.PictureImg1.Image().pixel(5, 5), iconColour(0, col, 2));
+        // A left press places the icon into the cursor cell.
+        QCOMPARE(ed.canvas.Picture1.Image().pixel(31, 31), iconColour(0, col, 2));
+        QVERIFY(!ed.undo.empty());
+    }
+
+    void emptyUserSlotSelectsButPlacesNothing()
+    {
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        ed.pressSheetA(1, 40, 2112 + 40);
+        QCOMPARE(ed.palette.Shape2.rect.topLeft(), QPoint(32, 2144));
+        QCOMPARE(ed.palette.PictureImg1.Image().pixel(0, 0), kEmpty);
+        QCOMPARE(ed.palette.CountIconPixels(), 0);
+        QCOMPARE(ed.canvas.Picture1.PixelAt(0, 0), kWhite);
+        QVERIFY(ed.undo.empty());
+    }
+
+    void userIconsAreDrawnFromTheDataFolder()
+    {
+        // Slot 7 holds a 64 x 48 picture: scaled into column 1, row 67.
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        QImage icon(64, 48, QImage::Format_RGB32);
+        icon.fill(qRgb(1, 2, 3));
+        QVERIFY(icon.save(ed.palette.UserIconPath(7), "BMP"));
+        QVERIFY(ed.palette.UserIconPath(7).endsWith("/vexaUserIcon07"));
+        ed.pageButton();
+        QCOMPARE(ed.palette.PictureA.Image().pixel(32, 2144), qRgb(1, 2, 3));
+        QCOMPARE(ed.palette.PictureA.Image().pixel(63, 2175), qRgb(1, 2, 3));
+        QCOMPARE(ed.palette.PictureA.Image().pixel(64, 2144), kEmpty);
+        // A right press on a user slot asks for the user icon menu.
+        QCOMPARE(ed.palette.pressSheetA(Palette::Button::Right, 40, 2150, false), Palette::AOutcome::UserIconMenu);
+        QCOMPARE(ed.palette.currentUserSlot, 7);
+        QCOMPARE(ed.palette.pressSheetA(Palette::Button::Right, 40, 20, false), Palette::AOutcome::IconMenu);
+        QVERIFY(ed.undo.empty());
+    }
+
+    void nextAndPreviousWrapAround()
+    {
+        PaletteFixture p;
+        Palette &pal = p.ed().palette;
+        pal.SelectedIconCol = 5;
+        pal.SelectedIconRow = 80;
+        QCOMPARE(pal.nextPosition(), QPoint(1, 1));
+        pal.SelectedIconCol = 0;
+        pal.SelectedIconRow = 0;
+        QCOMPARE(pal.previousPosition(), QPoint(32 * 5 + 1, 32 * 80 + 1));
+        pal.SelectedIconCol = 5;
+        pal.SelectedIconRow = 3;
+        QCOMPARE(pal.nextPosition(), QPoint(1, 32 * 4 + 1));
+    }
+
+    void keysSelectAndPlace()
+    {
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        ed.KeyDown(34, 0); // PageDown: select only
+        QCOMPARE(ed.palette.SelectedIconCol, 1);
+        QCOMPARE(ed.canvas.Picture1.PixelAt(0, 0), kWhite);
+        ed.KeyDown(32, 0); // Space: next and place
+        QCOMPARE(ed.palette.SelectedIconCol, 2);
+        QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 2, 0));
+        ed.KeyDown(32, 1); // Shift+Space: previous and place
+        QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 1, 0));
+        ed.KeyDown(33, 2); // PageUp with any modifier
+        QCOMPARE(ed.palette.SelectedIconCol, 0);
+        QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 1, 0));
+        ed.canvas.moveCursor(32, 0);
+        ed.KeyDown(13, 1); // Shift+Enter acts like Enter
+        QCOMPARE(ed.canvas.Picture1.Image().pixel(32, 0), iconColour(0, 0, 0));
+    }
+
+    void pageDownTilesAShownRange()
+    {
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        ed.mapButtonDown(1, 0, 0, {});
+        ed.mapMouseMove(40, 0); // two cells
+        ed.KeyDown(34, 0);
+        QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 1, 0));
+        QCOMPARE(ed.canvas.Picture1.Image().pixel(63, 31), iconColour(0, 1, 0));
+        QCOMPARE(ed.canvas.Picture1.PixelAt(64, 0), kWhite);
+        ed.HideRange();
+        ed.pressSheetA(1, 100, 0); // the next press places normally
+        QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 3, 0));
+    }
+
+    void sheetBWithARangeIsRefused()
+    {
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        ed.mapButtonDown(1, 0, 0, {});
+        ed.mapMouseMove(40, 40);
+        ed.pressSheetB(1, 40, 40);
+        QCOMPARE(p.ui().messages.size(), size_t(1));
+        QCOMPARE(p.ui().messages[0].text, QStringLiteral("これらのアイコンは一度に範囲内に配置することはできません"));
+        QCOMPARE(p.ui().messages[0].icon, Interaction::Icon::Warning);
+        QVERIFY(!ed.canvas.rangeShown());
+        QCOMPARE(ed.palette.SheetBCol, 0);
+        QVERIFY(ed.undo.empty());
+    }
+
+    void sheetBRightPress()
+    {
+        PaletteFixture p;
+        Palette &pal = p.ed().palette;
+        QCOMPARE(pal.pressSheetB(Palette::Button::Right, 40, 40, false), Palette::BOutcome::IconMenu);
+        // On the tool row the right button runs the tool.
+        QCOMPARE(pal.pressSheetB(Palette::Button::Right, 40, 255, false), Palette::BOutcome::Stamp);
+        QCOMPARE(pal.SheetBCol, 1);
+        QCOMPARE(pal.SheetBRow, 7);
+        QCOMPARE(pal.PictureImg2.Image().pixel(10, 10), qRgb(100, 0, 1));
+    }
+
+    void tabsJumpWithinTheScrollRange()
+    {
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        Palette &pal = ed.palette;
+        QVERIFY(pal.VScrollImg.enabled);
+        const int max = pal.VScrollImg.max;
+        QCOMPARE(max, roundHalfEven((2592 + 256 - ed.layout.Picture3.height()) / 32.0));
+        pal.clickTab(1);
+        QCOMPARE(pal.VScrollImg.value, 21);
+        QCOMPARE(pal.stripTop, -32 * 21);
+        pal.clickTab(3);
+        QCOMPARE(pal.VScrollImg.value, std::min(81, max));
+        pal.VScrollImg.max = 70;
+        pal.clickTab(3);
+        QCOMPARE(pal.VScrollImg.value, 70);
+        pal.VScrollImg.enabled = false;
+        pal.clickTab(0);
+        QCOMPARE(pal.VScrollImg.value, 70);
+    }
+
+    void keyboardKeepsThePaletteCursorVisible()
+    {
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        Palette &pal = ed.palette;
+        const int rows = ed.layout.Picture3.height() / 32;
+        pal.SelectedIconCol = 5;
+        pal.SelectedIconRow = rows - 1;
+        ed.KeyDown(34, 0); // onto row `rows`, below the view
+        QCOMPARE(pal.VScrollImg.value, rows);
+        pal.SelectedIconCol = 0;
+        pal.SelectedIconRow = 0;
+        ed.KeyDown(33, 0); // back to the last row: beyond the maximum, the palette stays
+        QCOMPARE(pal.SelectedIconRow, 80);
+        QCOMPARE(pal.VScrollImg.value, 80 <= pal.VScrollImg.max ? 80 : rows);
+    }
+
+    void unreadableSheetKeepsThePageShown()
+    {
+        PaletteFixture p(1);
+        Editor &ed = p.ed();
+        ed.pageButton(); // page 1 is missing
+        QCOMPARE(ed.palette.SheetPage, 0);
+        QCOMPARE(ed.palette.PictureA.Image().pixel(0, 0), iconColour(0, 0, 0));
+        QCOMPARE(p.ui().messages.back().text, QStringLiteral("読み込めません"));
+        QCOMPARE(p.ui().messages.back().icon, Interaction::Icon::Warning);
+        // A damaged file is refused the same way.
+        QFile f(p.install.path() + "/MA1.bmp");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("BM garbage");
+        f.close();
+        QImage b(192, 256, QImage::Format_RGB32);
+        b.fill(Qt::green);
+        QVERIFY(b.save(p.install.path() + "/MB1.bmp"));
+        ed.pageButton();
+        QCOMPARE(ed.palette.SheetPage, 0);
+    }
+};
+
+QTEST_MAIN(TestPalette)
+#include "test_palette.moc"
