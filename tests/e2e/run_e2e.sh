@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# End-to-end: the built program in a real X window, driven as a user and
+# another program would drive it.
+set -u
+APP=$1
+XCLOSE=$2
+TMP=$(mktemp -d)
+passed=0
+failed=0
+ok() { echo "PASS: $1"; passed=$((passed + 1)); }
+bad() { echo "FAIL: $1"; failed=$((failed + 1)); }
+check() { if eval "$2"; then ok "$1"; else bad "$1"; fi; }
+
+cleanup() {
+    [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+    rm -rf "$TMP"
+}
+trap cleanup EXIT
+
+export XDG_DATA_HOME=$TMP/share XDG_CONFIG_HOME=$TMP/config XDG_RUNTIME_DIR=$TMP/run
+mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$TMP/out"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+Xvfb -displayfd 3 -screen 0 1280x1000x24 -nolisten tcp 3>"$TMP/display" >/dev/null 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 50); do [ -s "$TMP/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$TMP/display")
+
+# The map's frame lies right of the palette and below the band.
+shot() { import -window root "$TMP/$1.png"; }
+# Geometry of the pure red cell cursor inside the map frame, e.g. 32x32+355+323.
+cursor_box() {
+    convert "$TMP/$1.png" -crop 1047x919+225+73 +repage -fill black +opaque '#ff0000' -trim -format '%wx%h%X%Y' info: 2>/dev/null
+}
+pixel() { convert "$TMP/$1.png" -format "%[hex:p{$2,$3}]" info: 2>/dev/null; }
+windows() { xdotool search --name "$1" 2>/dev/null; }
+wait_for() { # pattern, count
+    for _ in $(seq 100); do
+        [ "$(windows "$1" | wc -l)" -ge "$2" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+"$APP" >"$TMP/app.log" 2>&1 &
+APP_PID=$!
+if wait_for '^Rimbo８$' 1; then ok "the window titled Rimbo８ opens"; else bad "the window titled Rimbo８ opens"; exit 1; fi
+MAIN=$(windows '^Rimbo８$' | head -1)
+sleep 1
+
+shot start
+before=$(cursor_box start)
+"$APP" --send-keys 39_0
+check "--send-keys 39_0 returns 0" "[ $? = 0 ]"
+shot right
+after=$(cursor_box right)
+bx=${before#*+}; bx=${bx%+*}; ax=${after#*+}; ax=${ax%+*}
+check "Right moves the cursor one cell ($before -> $after)" "[ -n '$bx' ] && [ $((ax - bx)) = 32 ]"
+
+# Nothing to undo: the editor answers with a message box, and the sender
+# returns only once the box is closed.
+"$APP" --send-keys 90_2 &
+SENDER=$!
+if wait_for '^Rimbo８$' 2; then
+    ok "Ctrl+Z with nothing to undo shows a message"
+    shot undo-message
+    BOX=$(windows '^Rimbo８$' | grep -v "^$MAIN$" | head -1)
+    sleep 0.5
+    xdotool windowfocus "$BOX" 2>/dev/null
+    xdotool key --window "$BOX" Return 2>/dev/null || true
+    xdotool key Return
+else
+    bad "Ctrl+Z with nothing to undo shows a message"
+fi
+wait "$SENDER"
+check "the sender returns once the box is closed" "[ $? = 0 ]"
+
+# Enter places the selected icon (the first road piece) into the cursor cell.
+"$APP" --send-keys 13_0
+shot placed
+box=$(cursor_box placed)
+cx=${box#*+}; cx=${cx%+*}; cy=${box##*+}
+colour=$(pixel placed $((225 + cx + 16)) $((73 + cy + 16)))
+check "Enter places an icon (cell centre $colour)" "[ -n '$colour' ] && [ '$colour' != FFFFFF ]"
+
+# Save through the toolbar's dialog.
+xdotool mousemove 144 40 click 1
+if wait_for 'Save|保存' 1; then
+    DLG=$(windows 'Save|保存' | head -1)
+    xdotool windowfocus "$DLG" 2>/dev/null
+    sleep 0.5
+    xdotool type --delay 10 "$TMP/out/map.png"
+    xdotool key Return
+    for _ in $(seq 50); do [ -s "$TMP/out/map.png" ] && break; sleep 0.2; done
+fi
+check "the save dialog writes a PNG that pngcheck accepts" "pngcheck -q '$TMP/out/map.png' >/dev/null 2>&1"
+check "the saved map is 320 x 256" "[ \"\$(identify -format %wx%h '$TMP/out/map.png' 2>/dev/null)\" = 320x256 ]"
+
+"$XCLOSE" "$MAIN"
+for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.2; done
+check "closing the window ends the program" "! kill -0 $APP_PID 2>/dev/null"
+APP_PID=
+printf 'Ver. 8.01   \r\n\r\n\r\n\r\n' >"$TMP/expected.ini"
+check "the settings file holds the version and three empty lines, CR LF" "cmp -s '$TMP/expected.ini' '$XDG_DATA_HOME/kelvexa6/vexaL.ini'"
+
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]
