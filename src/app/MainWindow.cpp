@@ -1,6 +1,6 @@
 #include "app/MainWindow.h"
 
-#include "app/Artwork.h"
+#include "app/ArtworkCache.h"
 #include "app/KeyTextServer.h"
 #include "app/QtInteraction.h"
 #include "canvas/SizeDialog.h"
@@ -15,9 +15,15 @@
 
 namespace {
 
-QString paletteStyle(Colour c)
+// Plain palettes rather than style sheets: style sheets cost start-up time.
+void paint(QWidget *w, Colour background, std::optional<Colour> text = {})
 {
-    return QStringLiteral("background-color: %1;").arg(toQColor(c).name());
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, toQColor(background));
+    if (text)
+        pal.setColor(QPalette::WindowText, toQColor(*text));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
 }
 
 int buttonNumber(Qt::MouseButton b)
@@ -86,12 +92,8 @@ MainWindow::MainWindow(Interaction &ui, const QString &installDir, const QString
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
-    setAutoFillBackground(true);
-    setStyleSheet(QString());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, toQColor(0xE0FFE0));
-    setPalette(pal);
-    setWindowIcon(artwork::windowIconSet());
+    paint(this, 0xE0FFE0);
+    setWindowIcon(artcache::windowIcon());
 
     build();
 
@@ -121,8 +123,7 @@ void MainWindow::build()
     Editor &ed = *editor_;
 
     band_ = new QLabel(this);
-    band_->setAutoFillBackground(true);
-    band_->setStyleSheet(QStringLiteral("background-color: #404040; color: #ffffff;"));
+    paint(band_, 0x404040, kWhite);
     band_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont bandFont(QStringLiteral("ＭＳ Ｐゴシック"));
     bandFont.setPointSize(12);
@@ -134,7 +135,7 @@ void MainWindow::build()
     for (int i = 0; i < 14; ++i) {
         if (!kTooltips[i])
             continue;
-        auto *b = new ImageButton(artwork::toolbarPicture(i), this);
+        auto *b = new ImageButton(artcache::toolbarPicture(i), this);
         b->setToolTip(QString::fromUtf8(kTooltips[i]));
         b->onRelease = [this, i](int button) {
             editor_->RunToolbarCommand(i, button);
@@ -144,7 +145,7 @@ void MainWindow::build()
         toolbar_[i] = b;
     }
     for (int i = 0; i < 4; ++i) {
-        auto *t = new ImageButton(artwork::tabPicture(i), this);
+        auto *t = new ImageButton(artcache::tabPicture(i), this);
         t->onRelease = [this, i](int button) {
             if (button == 1) {
                 editor_->palette.clickTab(i);
@@ -156,8 +157,7 @@ void MainWindow::build()
     }
 
     paletteFrame_ = new QWidget(this);
-    paletteFrame_->setAutoFillBackground(true);
-    paletteFrame_->setStyleSheet(paletteStyle(0x808000));
+    paint(paletteFrame_, 0x808000);
     strip_ = new QWidget(paletteFrame_);
     strip_->setMouseTracking(true);
     strip_->installEventFilter(this);
@@ -197,12 +197,15 @@ void MainWindow::build()
     });
 
     mapFrame_ = new QWidget(this);
-    mapFrame_->setAutoFillBackground(true);
-    mapFrame_->setStyleSheet(paletteStyle(0xC0FFC0));
+    paint(mapFrame_, 0xC0FFC0);
     mapFrame_->setMouseTracking(true);
     mapFrame_->installEventFilter(this);
     sizeLabel_ = new QLabel(mapFrame_);
-    sizeLabel_->setStyleSheet(QStringLiteral("color: #404040; background: transparent;"));
+    {
+        QPalette pal = sizeLabel_->palette();
+        pal.setColor(QPalette::WindowText, toQColor(0x404040));
+        sizeLabel_->setPalette(pal);
+    }
     sizeLabel_->move(40, 8);
     sizeLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -255,12 +258,8 @@ void MainWindow::build()
         }
     });
 
-    sizeDialog_ = new SizeDialog(this);
-    sizeDialog_->setWindowIcon(artwork::windowIconSet());
-    if (auto *qt = dynamic_cast<QtInteraction *>(&ed.ui)) {
+    if (auto *qt = dynamic_cast<QtInteraction *>(&ed.ui))
         qt->setOwner(this);
-        qt->setSizeDialog(sizeDialog_);
-    }
 
     qApp->installEventFilter(this);
 }

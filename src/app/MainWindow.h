@@ -44,7 +44,6 @@ public:
     ~MainWindow() override;
 
     Editor &editor() { return *editor_; }
-    SizeDialog *sizeDialog() const { return sizeDialog_; }
     PictureView *mapView() const { return mapView_; }
 
     // Re-reads the editor's state into the widgets.
@@ -83,7 +82,6 @@ private:
     PictureView *mapView_ = nullptr;      // Picture1
     QScrollBar *vbar_ = nullptr;          // VScroll1
     QScrollBar *hbar_ = nullptr;          // HScroll1
-    SizeDialog *sizeDialog_ = nullptr;
     KeyTextServer *keyServer_ = nullptr;
     bool syncing_ = false;
     bool closing_ = false;

@@ -1,5 +1,6 @@
 #include "app/QtInteraction.h"
 
+#include "app/ArtworkCache.h"
 #include "canvas/SizeDialog.h"
 
 #include <QApplication>
@@ -150,8 +151,12 @@ int QtInteraction::popupMenu(Menu, const QStringList &entries, const std::vector
 
 void QtInteraction::runSizeDialog(SizeDialogModel &dialog)
 {
-    if (sizeDialog_)
-        sizeDialog_->run(dialog);
+    // Made on first use and then kept, hidden, so it opens as it was left.
+    if (!sizeDialog_) {
+        sizeDialog_ = new SizeDialog(owner_);
+        sizeDialog_->setWindowIcon(artcache::windowIcon());
+    }
+    sizeDialog_->run(dialog);
 }
 
 void QtInteraction::showPreview(const QImage &, const QString &)

@@ -12,7 +12,6 @@ class QtInteraction : public Interaction {
 public:
     explicit QtInteraction(QWidget *owner = nullptr) : owner_(owner) {}
     void setOwner(QWidget *owner) { owner_ = owner; }
-    void setSizeDialog(SizeDialog *dialog) { sizeDialog_ = dialog; }
 
     Answer message(const QString &title, const QString &text, Icon icon, Buttons buttons,
                    Answer defaultButton) override;

@@ -1,0 +1,147 @@
+// Start-up, undo and page switching against the plain Qt work they are made of.
+#include "app/Editor.h"
+#include "app/MainWindow.h"
+#include "app/QtInteraction.h"
+
+#include <QApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class SilentInteraction : public QtInteraction {
+public:
+    Answer message(const QString &, const QString &, Icon, Buttons, Answer d) override { return d; }
+};
+
+void waitExposed(QWidget &w)
+{
+    w.show();
+    while (!w.isVisible())
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// The baseline: a minimal window showing a 2048 x 2048 picture in a scroll area.
+void BM_MinimalWindow(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QImage img(2048, 2048, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QScrollArea area;
+        auto *label = new QLabel;
+        label->setPixmap(QPixmap::fromImage(img));
+        area.setWidget(label);
+        area.resize(1280, 1000);
+        waitExposed(area);
+    }
+}
+BENCHMARK(BM_MinimalWindow)->Unit(benchmark::kMillisecond);
+
+void BM_EditorStartUp(benchmark::State &state)
+{
+    QTemporaryDir home;
+    SilentInteraction ui;
+    for (auto _ : state) {
+        MainWindow w(ui, QStringLiteral(KELVEXA_APP_DIR), home.path(), home.path());
+        w.resize(1280, 1000);
+        waitExposed(w);
+    }
+}
+BENCHMARK(BM_EditorStartUp)->Unit(benchmark::kMillisecond);
+
+// Baseline for undo: a plain copy of the largest map's pixels.
+void BM_CopyMapPixels(benchmark::State &state)
+{
+    QImage map(2048, 2048, QImage::Format_RGB32);
+    map.fill(Qt::white);
+    for (auto _ : state) {
+        QImage copy = map.copy();
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+}
+BENCHMARK(BM_CopyMapPixels)->Unit(benchmark::kMicrosecond);
+
+// PushUndo shares the map; the next change to the map pays one copy. Both
+// are measured together so the sharing hides nothing.
+void BM_PushUndoThenEdit(benchmark::State &state)
+{
+    QTemporaryDir home;
+    SilentInteraction ui;
+    Editor ed(ui, QStringLiteral(KELVEXA_APP_DIR), home.path(), home.path());
+    ed.canvas.resizeMap(2048, 2048);
+    for (auto _ : state) {
+        ed.PushUndo();
+        ed.canvas.Picture1.PutPixel(0, 0, 0x123456);
+    }
+}
+BENCHMARK(BM_PushUndoThenEdit)->Unit(benchmark::kMicrosecond);
+
+void BM_PushUndoOnly(benchmark::State &state)
+{
+    QTemporaryDir home;
+    SilentInteraction ui;
+    Editor ed(ui, QStringLiteral(KELVEXA_APP_DIR), home.path(), home.path());
+    ed.canvas.resizeMap(2048, 2048);
+    for (auto _ : state)
+        ed.PushUndo();
+}
+BENCHMARK(BM_PushUndoOnly)->Unit(benchmark::kMicrosecond);
+
+// Baseline for a page switch: decoding the page's two sheet files alone.
+void BM_DecodeSheetFiles(benchmark::State &state)
+{
+    const QString dir = QStringLiteral(KELVEXA_APP_DIR);
+    for (auto _ : state) {
+        QImage a = QImageReader(dir + "/MA1.bmp").read();
+        QImage b = QImageReader(dir + "/MB1.bmp").read();
+        benchmark::DoNotOptimize(a.constBits());
+        benchmark::DoNotOptimize(b.constBits());
+    }
+}
+BENCHMARK(BM_DecodeSheetFiles)->Unit(benchmark::kMicrosecond);
+
+void BM_ShowSheetPageWith90UserIcons(benchmark::State &state)
+{
+    QTemporaryDir home;
+    SilentInteraction ui;
+    Editor ed(ui, QStringLiteral(KELVEXA_APP_DIR), home.path(), home.path());
+    ed.startUp();
+    QImage icon(32, 32, QImage::Format_RGB32);
+    icon.fill(qRgb(10, 120, 200));
+    for (int s = 0; s < 90; ++s)
+        icon.save(ed.palette.UserIconPath(s), "BMP");
+    for (auto _ : state) {
+        ed.palette.SheetPage = 0; // always step to page 1
+        ed.palette.ShowSheetPage();
+    }
+}
+BENCHMARK(BM_ShowSheetPageWith90UserIcons)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+namespace {
+void BM_CopyIntoRing(benchmark::State &state)
+{
+    QImage map(2048, 2048, QImage::Format_RGB32);
+    map.fill(Qt::white);
+    std::array<QImage, 5> ring;
+    int i = 0;
+    for (auto _ : state) {
+        ring[i++ % 5] = map.copy();
+    }
+}
+BENCHMARK(BM_CopyIntoRing)->Unit(benchmark::kMicrosecond);
+}

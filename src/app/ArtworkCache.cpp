@@ -1,0 +1,49 @@
+#include "app/ArtworkCache.h"
+
+#include "app/Artwork.h"
+#include "app/ArtworkSprite.h"
+
+#include <QPixmap>
+
+namespace artcache {
+
+namespace {
+const QImage &sheet()
+{
+    static const QImage img(QStringLiteral(":/artwork.png"));
+    return img;
+}
+} // namespace
+
+QImage toolbarPicture(int index)
+{
+    if (sheet().isNull())
+        return artwork::toolbarPicture(index);
+    if (index < 0 || index >= sprite::kToolbarSlots)
+        return QImage();
+    return sheet().copy(sprite::toolbar(index));
+}
+
+QImage tabPicture(int i)
+{
+    if (sheet().isNull())
+        return artwork::tabPicture(i);
+    if (i < 0 || i > 3)
+        return QImage();
+    return sheet().copy(sprite::tab(i));
+}
+
+QIcon windowIcon()
+{
+    static QIcon icon = [] {
+        if (sheet().isNull())
+            return artwork::windowIconSet();
+        QIcon set;
+        for (int s : sprite::kIconSizes)
+            set.addPixmap(QPixmap::fromImage(sheet().copy(sprite::icon(s))));
+        return set;
+    }();
+    return icon;
+}
+
+} // namespace artcache

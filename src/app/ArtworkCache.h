@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+// The pre-rendered artwork, cut from the sprite built with the program.
+namespace artcache {
+QImage toolbarPicture(int index);
+QImage tabPicture(int i);
+QIcon windowIcon();
+} // namespace artcache
