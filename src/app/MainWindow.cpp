@@ -188,6 +188,7 @@ void MainWindow::build()
 
     paletteBar_ = new QScrollBar(Qt::Vertical, this);
     paletteBar_->setTracking(false);
+    paletteBar_->setFocusPolicy(Qt::NoFocus);
     connect(paletteBar_, &QScrollBar::valueChanged, this, [this](int v) {
         if (syncing_)
             return;
@@ -298,7 +299,11 @@ void MainWindow::sync()
     strip_->setGeometry(0, pal.stripTop, 192, pal.stripHeight());
     sheetA_->move(0, 0);
     sheetA_->refresh();
-    sheetA_->update();
+    if (pal.Shape2.rect != shownPaletteCursor_) {
+        sheetA_->update(shownPaletteCursor_.adjusted(-1, -1, 1, 1));
+        sheetA_->update(pal.Shape2.rect.adjusted(-1, -1, 1, 1));
+        shownPaletteCursor_ = pal.Shape2.rect;
+    }
     sheetB_->move(0, pal.PictureA.Height());
     sheetB_->refresh();
     pageButton_->setGeometry(L.CommandANo);

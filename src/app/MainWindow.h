@@ -83,6 +83,7 @@ private:
     QScrollBar *vbar_ = nullptr;          // VScroll1
     QScrollBar *hbar_ = nullptr;          // HScroll1
     KeyTextServer *keyServer_ = nullptr;
+    QRect shownPaletteCursor_;
     bool syncing_ = false;
     bool closing_ = false;
 };
