@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace raster {
 
@@ -101,6 +102,131 @@ int countPixelsNot(const QImage &img, QRgb colour)
             n += line[x] != colour;
     }
     return n;
+}
+
+QImage copiedAround(const QImage &src, QRect hole)
+{
+    const QImage s = asRgb32(src);
+    QImage out(s.size(), QImage::Format_RGB32);
+    if (out.isNull())
+        return out;
+    hole = hole.intersected(s.rect());
+    const int w = s.width();
+    for (int y = 0; y < s.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(s.constScanLine(y));
+        auto *to = reinterpret_cast<QRgb *>(out.scanLine(y));
+        if (hole.isEmpty() || y < hole.top() || y > hole.bottom()) {
+            std::memcpy(to, from, size_t(w) * sizeof(QRgb));
+            continue;
+        }
+        std::memcpy(to, from, size_t(hole.left()) * sizeof(QRgb));
+        const int right = hole.right() + 1;
+        std::memcpy(to + right, from + right, size_t(w - right) * sizeof(QRgb));
+    }
+    return out;
+}
+
+void transformInto(QImage &dst, QPoint at, const QImage &src, QRect srcRect, Transform kind)
+{
+    const QImage s = asRgb32(src);
+    if (srcRect.isEmpty() || !s.rect().contains(srcRect))
+        return;
+    if (kind == Transform::Turn && srcRect.width() != srcRect.height())
+        return;
+    const QRect v = QRect(at, srcRect.size()).intersected(dst.rect());
+    if (v.isEmpty())
+        return;
+    const int sx0 = srcRect.left(), sy0 = srcRect.top();
+    const int w = srcRect.width(), h = srcRect.height();
+
+    switch (kind) {
+    case Transform::MirrorLeftRight:
+        for (int y = v.top(); y <= v.bottom(); ++y) {
+            // Output column u shows source column w - 1 - u.
+            const auto *from = reinterpret_cast<const QRgb *>(s.constScanLine(sy0 + y - at.y())) + sx0;
+            auto *to = reinterpret_cast<QRgb *>(dst.scanLine(y));
+            const int u0 = v.left() - at.x(), u1 = v.right() - at.x();
+            std::reverse_copy(from + (w - 1 - u1), from + (w - u0), to + v.left());
+        }
+        return;
+    case Transform::MirrorTopBottom:
+        for (int y = v.top(); y <= v.bottom(); ++y) {
+            const auto *from = reinterpret_cast<const QRgb *>(s.constScanLine(sy0 + h - 1 - (y - at.y())));
+            std::memcpy(dst.scanLine(y) + v.left() * sizeof(QRgb), from + sx0 + (v.left() - at.x()),
+                        size_t(v.width()) * sizeof(QRgb));
+        }
+        return;
+    case Transform::Turn: {
+        // Output (u, v) shows source (v, n - 1 - u); tiled so that the rows
+        // read and the rows written both stay in cache.
+        const int n = w;
+        const auto *base = reinterpret_cast<const QRgb *>(s.constBits());
+        const qsizetype ss = s.bytesPerLine() / qsizetype(sizeof(QRgb));
+        constexpr int tile = 64;
+        for (int by = v.top(); by <= v.bottom(); by += tile) {
+            const int ey = std::min(by + tile - 1, v.bottom());
+            for (int bx = v.left(); bx <= v.right(); bx += tile) {
+                const int ex = std::min(bx + tile - 1, v.right());
+                for (int y = by; y <= ey; ++y) {
+                    auto *row = reinterpret_cast<QRgb *>(dst.scanLine(y));
+                    const QRgb *col = base + sx0 + (y - at.y());
+                    for (int x = bx; x <= ex; ++x)
+                        row[x] = col[qsizetype(sy0 + n - 1 - (x - at.x())) * ss];
+                }
+            }
+        }
+        return;
+    }
+    }
+}
+
+void tileInto(QImage &dst, QRect area, const QImage &tile)
+{
+    const QImage t = asRgb32(tile);
+    const QRect v = area.intersected(dst.rect());
+    if (v.isEmpty() || t.isNull())
+        return;
+    const int tw = t.width(), th = t.height();
+    auto phase = [](int d, int m) { return ((d % m) + m) % m; };
+    // One tiled line per tile row, as wide as the visible area; each map
+    // row is then a single copy of one of them.
+    const int rows = std::min(th, v.height());
+    std::vector<QRgb> stripe(size_t(v.width()) * size_t(rows));
+    for (int i = 0; i < rows; ++i) {
+        const int ty = phase(v.top() + i - area.top(), th);
+        const auto *from = reinterpret_cast<const QRgb *>(t.constScanLine(ty));
+        QRgb *line = stripe.data() + size_t(i) * size_t(v.width());
+        for (int x = 0; x < v.width(); ++x)
+            line[x] = from[phase(v.left() + x - area.left(), tw)];
+    }
+    for (int y = v.top(); y <= v.bottom(); ++y) {
+        const QRgb *line = stripe.data() + size_t((y - v.top()) % rows) * size_t(v.width());
+        std::memcpy(dst.scanLine(y) + v.left() * sizeof(QRgb), line, size_t(v.width()) * sizeof(QRgb));
+    }
+}
+
+QImage opaqueOver(const QImage &img, QRgb background)
+{
+    if (img.isNull())
+        return QImage();
+    if (!img.hasAlphaChannel())
+        return asRgb32(img);
+    const QImage src = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage out(src.size(), QImage::Format_RGB32);
+    if (out.isNull())
+        return out;
+    const int br = qRed(background), bg = qGreen(background), bb = qBlue(background);
+    for (int y = 0; y < src.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(src.constScanLine(y));
+        auto *to = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < src.width(); ++x) {
+            const QRgb p = from[x];
+            const int rest = 255 - qAlpha(p);
+            to[x] = qRgb(qRed(p) + (rest * br + 127) / 255, qGreen(p) + (rest * bg + 127) / 255,
+                         qBlue(p) + (rest * bb + 127) / 255);
+        }
+    }
+    return out;
 }
 
 } // namespace raster
