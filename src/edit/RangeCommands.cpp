@@ -24,17 +24,29 @@ private:
 // Range commands record the map first, so its pixels are shared with the
 // undo ring; writing into them would copy the whole map and then overwrite
 // the range again, where this touches each pixel once. `write` receives the
-// image as it was before, to read from.
+// image as it was before, to read from. A spare buffer of the map's size is
+// used for the new image when nothing else holds it.
 template <typename Write>
-void rewriteMap(Editor &ed, QRect area, Write &&write)
+void rewriteMap(Editor &ed, QRect area, QImage spare, Write &&write)
 {
     Picture &map = ed.canvas.Picture1;
     const QImage before = map.Image();
-    QImage after = raster::copiedAround(before, area);
+    QImage after = raster::copiedAround(before, area, std::move(spare));
     if (after.isNull())
         return;
     write(after, before);
     map.mutableImage() = std::move(after);
+}
+
+// Records the map on the undo ring and hands back the state that fell off
+// its far end: once the ring is full every edit drops one map-sized picture,
+// and writing the new map into it spares allocating (and the system zeroing)
+// fresh memory for each edit.
+QImage recordKeepingDropped(Editor &ed)
+{
+    QImage dropped = ed.undo.slot(4);
+    ed.PushUndo();
+    return dropped;
 }
 
 } // namespace
@@ -42,7 +54,7 @@ void rewriteMap(Editor &ed, QRect area, Write &&write)
 void TileSelectedIcon(Editor &ed)
 {
     BusyPointer busy(ed.ui);
-    ed.PushUndo();
+    QImage spare = recordKeepingDropped(ed);
     Palette &pal = ed.palette;
     // The sheet may have been turned or mirrored since the icon was chosen;
     // the range gets the icon as the sheet shows it now.
@@ -50,13 +62,13 @@ void TileSelectedIcon(Editor &ed)
                              QRect(kCell * pal.SelectedIconCol, kCell * pal.SelectedIconRow, kCell, kCell));
     const QImage icon = pal.PictureImg1.Image().copy(0, 0, kCell, kCell);
     const QRect range = ed.canvas.rangeRect();
-    rewriteMap(ed, range, [&](QImage &after, const QImage &) { raster::tileInto(after, range, icon); });
+    rewriteMap(ed, range, std::move(spare), [&](QImage &after, const QImage &) { raster::tileInto(after, range, icon); });
 }
 
 void ClearRange(Editor &ed)
 {
     const QRect range = ed.canvas.rangeRect();
-    rewriteMap(ed, range, [&](QImage &after, const QImage &) { fillRect(after, range, toRgb(kWhite)); });
+    rewriteMap(ed, range, QImage(), [&](QImage &after, const QImage &) { fillRect(after, range, toRgb(kWhite)); });
 }
 
 void CopyRange(Editor &ed)
@@ -77,8 +89,8 @@ void TransformRange(Editor &ed, raster::Transform kind)
         return;
     }
     BusyPointer busy(ed.ui);
-    ed.PushUndo();
-    rewriteMap(ed, range, [&](QImage &after, const QImage &before) {
+    QImage spare = recordKeepingDropped(ed);
+    rewriteMap(ed, range, std::move(spare), [&](QImage &after, const QImage &before) {
         if (before.rect().contains(range)) {
             raster::transformInto(after, range.topLeft(), before, range, kind);
             return;

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 namespace raster {
 
 namespace {
@@ -11,6 +15,50 @@ QImage asRgb32(const QImage &img)
 {
     return img.format() == QImage::Format_RGB32 ? img : img.convertToFormat(QImage::Format_RGB32);
 }
+
+// A quarter turn clockwise from one buffer into another: the output pixel
+// (x, y) takes the source pixel (colBase + y, rowBase - x).
+struct Quarter {
+    const QRgb *src;
+    qsizetype ss;
+    QRgb *dst;
+    qsizetype ds;
+    int colBase, rowBase;
+
+    const QRgb *from(int x, int y) const { return src + qsizetype(rowBase - x) * ss + (colBase + y); }
+
+    // The output rectangle [x0, x1) x [y0, y1).
+    void turnBlock(int x0, int y0, int x1, int y1) const
+    {
+#if defined(__SSE2__) || defined(_M_X64)
+        // Whole 4 x 4 squares: four source rows loaded, transposed in registers.
+        const int fx = x0 + (x1 - x0) / 4 * 4, fy = y0 + (y1 - y0) / 4 * 4;
+        for (int y = y0; y < fy; y += 4) {
+            for (int x = x0; x < fx; x += 4) {
+                const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from(x, y)));
+                const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from(x + 1, y)));
+                const __m128i a2 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from(x + 2, y)));
+                const __m128i a3 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from(x + 3, y)));
+                const __m128i t0 = _mm_unpacklo_epi32(a0, a1), t1 = _mm_unpacklo_epi32(a2, a3);
+                const __m128i t2 = _mm_unpackhi_epi32(a0, a1), t3 = _mm_unpackhi_epi32(a2, a3);
+                QRgb *out = dst + qsizetype(y) * ds + x;
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi64(t0, t1));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + ds), _mm_unpackhi_epi64(t0, t1));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 2 * ds), _mm_unpacklo_epi64(t2, t3));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 3 * ds), _mm_unpackhi_epi64(t2, t3));
+            }
+        }
+        // The ragged right and bottom strips, pixel by pixel.
+        for (int y = y0; y < y1; ++y)
+            for (int x = (y < fy ? fx : x0); x < x1; ++x)
+                dst[qsizetype(y) * ds + x] = *from(x, y);
+#else
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                dst[qsizetype(y) * ds + x] = *from(x, y);
+#endif
+    }
+};
 } // namespace
 
 QImage turnedClockwise(const QImage &square)
@@ -104,10 +152,15 @@ int countPixelsNot(const QImage &img, QRgb colour)
     return n;
 }
 
-QImage copiedAround(const QImage &src, QRect hole)
+QImage copiedAround(const QImage &src, QRect hole, QImage spare)
 {
     const QImage s = asRgb32(src);
-    QImage out(s.size(), QImage::Format_RGB32);
+    QImage out;
+    if (spare.size() == s.size() && spare.format() == QImage::Format_RGB32 && spare.isDetached()
+        && spare.constBits() != s.constBits())
+        out = std::move(spare);
+    else
+        out = QImage(s.size(), QImage::Format_RGB32);
     if (out.isNull())
         return out;
     hole = hole.intersected(s.rect());
@@ -157,22 +210,24 @@ void transformInto(QImage &dst, QPoint at, const QImage &src, QRect srcRect, Tra
         }
         return;
     case Transform::Turn: {
-        // Output (u, v) shows source (v, n - 1 - u); tiled so that the rows
-        // read and the rows written both stay in cache.
+        // Output (u, v) shows source (v, n - 1 - u), so every output row is
+        // a source column. Walking the picture in cache-sized tiles of small
+        // blocks keeps both the rows read and the rows written in cache; the
+        // map's power-of-two row length makes larger steps thrash.
         const int n = w;
-        const auto *base = reinterpret_cast<const QRgb *>(s.constBits());
-        const qsizetype ss = s.bytesPerLine() / qsizetype(sizeof(QRgb));
-        constexpr int tile = 64;
+        const Quarter q{reinterpret_cast<const QRgb *>(s.constBits()),
+                        s.bytesPerLine() / qsizetype(sizeof(QRgb)),
+                        reinterpret_cast<QRgb *>(dst.bits()),
+                        dst.bytesPerLine() / qsizetype(sizeof(QRgb)),
+                        sx0 - at.y(), sy0 + n - 1 + at.x()};
+        constexpr int tile = 256, block = 16;
         for (int by = v.top(); by <= v.bottom(); by += tile) {
-            const int ey = std::min(by + tile - 1, v.bottom());
+            const int ey = std::min(by + tile, v.bottom() + 1);
             for (int bx = v.left(); bx <= v.right(); bx += tile) {
-                const int ex = std::min(bx + tile - 1, v.right());
-                for (int y = by; y <= ey; ++y) {
-                    auto *row = reinterpret_cast<QRgb *>(dst.scanLine(y));
-                    const QRgb *col = base + sx0 + (y - at.y());
-                    for (int x = bx; x <= ex; ++x)
-                        row[x] = col[qsizetype(sy0 + n - 1 - (x - at.x())) * ss];
-                }
+                const int ex = std::min(bx + tile, v.right() + 1);
+                for (int y0 = by; y0 < ey; y0 += block)
+                    for (int x0 = bx; x0 < ex; x0 += block)
+                        q.turnBlock(x0, y0, std::min(x0 + block, ex), std::min(y0 + block, ey));
             }
         }
         return;
