@@ -135,6 +135,9 @@ private slots:
     void transforms_data();
     void transforms();
     void turnOfOblongRangeRefused();
+    void transformIntoClipsOddSizes_data();
+    void transformIntoClipsOddSizes();
+    void undoHistorySurvivesManyRangeEdits();
     void enlarge_data();
     void enlarge();
     void tileRange();
@@ -221,6 +224,48 @@ void TestEdit::turnOfOblongRangeRefused()
     QVERIFY(s->canvas.rangeShown());
     QCOMPARE(s->canvas.rangeRect(), QRect(64, 64, 96, 64));
     QCOMPARE(s.ui.busyCalls, 0);
+}
+
+void TestEdit::transformIntoClipsOddSizes_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QPoint>("at");
+    QTest::addRow("turn, cut left and top") << int(Transform::Turn) << QPoint(-5, -3);
+    QTest::addRow("turn, cut right and bottom") << int(Transform::Turn) << QPoint(21, 14);
+    QTest::addRow("mirror LR, cut") << int(Transform::MirrorLeftRight) << QPoint(-6, 20);
+    QTest::addRow("mirror TB, cut") << int(Transform::MirrorTopBottom) << QPoint(19, -7);
+}
+
+// Maps keep to whole cells, but the raster work underneath is general; sizes
+// that are not multiples of its blocks take the ragged edges.
+void TestEdit::transformIntoClipsOddSizes()
+{
+    QFETCH(int, kind);
+    QFETCH(QPoint, at);
+    const QImage src = noise(45, 41, 7);
+    const QRect part(3, 2, 37, 37);
+    QImage dst = noise(50, 47, 8);
+    const QImage expected = drawnOver(dst, at, expectedTransform(src.copy(part), Transform(kind)));
+    raster::transformInto(dst, at, src, part, Transform(kind));
+    COMPARE_IMAGES(dst, expected);
+}
+
+void TestEdit::undoHistorySurvivesManyRangeEdits()
+{
+    // Once the undo ring is full, each range edit drops its oldest state;
+    // the states still held must stay exactly as they were.
+    Session s;
+    std::vector<QImage> states{s.map().copy()};
+    for (int i = 0; i < 8; ++i) {
+        s.range(i % 3, 1, 4, 4);
+        s->runRangeMenu(i % 2 ? 0 : 5);
+        states.push_back(s.map().copy());
+    }
+    for (int back = 1; back <= 5; ++back) {
+        s->RestoreUndo(0);
+        COMPARE_IMAGES(s.map(), states[states.size() - 1 - back]);
+    }
+    QVERIFY(s->undo.empty());
 }
 
 // ------------------------------------------------------------ enlarge
