@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace raster {
 
@@ -10,6 +15,50 @@ QImage asRgb32(const QImage &img)
 {
     return img.format() == QImage::Format_RGB32 ? img : img.convertToFormat(QImage::Format_RGB32);
 }
+
+// A quarter turn clockwise from one buffer into another: the output pixel
+// (x, y) takes the source pixel (colBase + y, rowBase - x).
+struct Quarter {
+    const QRgb *src;
+    qsizetype ss;
+    QRgb *dst;
+    qsizetype ds;
+    int colBase, rowBase;
+
+    const QRgb *from(int x, int y) const { return src + qsizetype(rowBase - x) * ss + (colBase + y); }
+
+    // The output rectangle [x0, x1) x [y0, y1).
+    void turnBlock(int x0, int y0, int x1, int y1) const
+    {
+#if defined(__SSE2__) || defined(_M_X64)
+        // Whole 4 x 4 squares: four source rows loaded, transposed in registers.
+        const int fx = x0 + (x1 - x0) / 4 * 4, fy = y0 + (y1 - y0) / 4 * 4;
+        for (int y = y0; y < fy; y += 4) {
+            for (int x = x0; x < fx; x += 4) {
+                const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from(x, y)));
+                const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from(x + 1, y)));
+                const __m128i a2 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from(x + 2, y)));
+                const __m128i a3 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from(x + 3, y)));
+                const __m128i t0 = _mm_unpacklo_epi32(a0, a1), t1 = _mm_unpacklo_epi32(a2, a3);
+                const __m128i t2 = _mm_unpackhi_epi32(a0, a1), t3 = _mm_unpackhi_epi32(a2, a3);
+                QRgb *out = dst + qsizetype(y) * ds + x;
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi64(t0, t1));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + ds), _mm_unpackhi_epi64(t0, t1));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 2 * ds), _mm_unpacklo_epi64(t2, t3));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 3 * ds), _mm_unpackhi_epi64(t2, t3));
+            }
+        }
+        // The ragged right and bottom strips, pixel by pixel.
+        for (int y = y0; y < y1; ++y)
+            for (int x = (y < fy ? fx : x0); x < x1; ++x)
+                dst[qsizetype(y) * ds + x] = *from(x, y);
+#else
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                dst[qsizetype(y) * ds + x] = *from(x, y);
+#endif
+    }
+};
 } // namespace
 
 QImage turnedClockwise(const QImage &square)
@@ -101,6 +150,138 @@ int countPixelsNot(const QImage &img, QRgb colour)
             n += line[x] != colour;
     }
     return n;
+}
+
+QImage copiedAround(const QImage &src, QRect hole, QImage spare)
+{
+    const QImage s = asRgb32(src);
+    QImage out;
+    if (spare.size() == s.size() && spare.format() == QImage::Format_RGB32 && spare.isDetached()
+        && spare.constBits() != s.constBits())
+        out = std::move(spare);
+    else
+        out = QImage(s.size(), QImage::Format_RGB32);
+    if (out.isNull())
+        return out;
+    hole = hole.intersected(s.rect());
+    const int w = s.width();
+    for (int y = 0; y < s.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(s.constScanLine(y));
+        auto *to = reinterpret_cast<QRgb *>(out.scanLine(y));
+        if (hole.isEmpty() || y < hole.top() || y > hole.bottom()) {
+            std::memcpy(to, from, size_t(w) * sizeof(QRgb));
+            continue;
+        }
+        std::memcpy(to, from, size_t(hole.left()) * sizeof(QRgb));
+        const int right = hole.right() + 1;
+        std::memcpy(to + right, from + right, size_t(w - right) * sizeof(QRgb));
+    }
+    return out;
+}
+
+void transformInto(QImage &dst, QPoint at, const QImage &src, QRect srcRect, Transform kind)
+{
+    const QImage s = asRgb32(src);
+    if (srcRect.isEmpty() || !s.rect().contains(srcRect))
+        return;
+    if (kind == Transform::Turn && srcRect.width() != srcRect.height())
+        return;
+    const QRect v = QRect(at, srcRect.size()).intersected(dst.rect());
+    if (v.isEmpty())
+        return;
+    const int sx0 = srcRect.left(), sy0 = srcRect.top();
+    const int w = srcRect.width(), h = srcRect.height();
+
+    switch (kind) {
+    case Transform::MirrorLeftRight:
+        for (int y = v.top(); y <= v.bottom(); ++y) {
+            // Output column u shows source column w - 1 - u.
+            const auto *from = reinterpret_cast<const QRgb *>(s.constScanLine(sy0 + y - at.y())) + sx0;
+            auto *to = reinterpret_cast<QRgb *>(dst.scanLine(y));
+            const int u0 = v.left() - at.x(), u1 = v.right() - at.x();
+            std::reverse_copy(from + (w - 1 - u1), from + (w - u0), to + v.left());
+        }
+        return;
+    case Transform::MirrorTopBottom:
+        for (int y = v.top(); y <= v.bottom(); ++y) {
+            const auto *from = reinterpret_cast<const QRgb *>(s.constScanLine(sy0 + h - 1 - (y - at.y())));
+            std::memcpy(dst.scanLine(y) + v.left() * sizeof(QRgb), from + sx0 + (v.left() - at.x()),
+                        size_t(v.width()) * sizeof(QRgb));
+        }
+        return;
+    case Transform::Turn: {
+        // Output (u, v) shows source (v, n - 1 - u), so every output row is
+        // a source column. Walking the picture in cache-sized tiles of small
+        // blocks keeps both the rows read and the rows written in cache; the
+        // map's power-of-two row length makes larger steps thrash.
+        const int n = w;
+        const Quarter q{reinterpret_cast<const QRgb *>(s.constBits()),
+                        s.bytesPerLine() / qsizetype(sizeof(QRgb)),
+                        reinterpret_cast<QRgb *>(dst.bits()),
+                        dst.bytesPerLine() / qsizetype(sizeof(QRgb)),
+                        sx0 - at.y(), sy0 + n - 1 + at.x()};
+        constexpr int tile = 256, block = 16;
+        for (int by = v.top(); by <= v.bottom(); by += tile) {
+            const int ey = std::min(by + tile, v.bottom() + 1);
+            for (int bx = v.left(); bx <= v.right(); bx += tile) {
+                const int ex = std::min(bx + tile, v.right() + 1);
+                for (int y0 = by; y0 < ey; y0 += block)
+                    for (int x0 = bx; x0 < ex; x0 += block)
+                        q.turnBlock(x0, y0, std::min(x0 + block, ex), std::min(y0 + block, ey));
+            }
+        }
+        return;
+    }
+    }
+}
+
+void tileInto(QImage &dst, QRect area, const QImage &tile)
+{
+    const QImage t = asRgb32(tile);
+    const QRect v = area.intersected(dst.rect());
+    if (v.isEmpty() || t.isNull())
+        return;
+    const int tw = t.width(), th = t.height();
+    auto phase = [](int d, int m) { return ((d % m) + m) % m; };
+    // One tiled line per tile row, as wide as the visible area; each map
+    // row is then a single copy of one of them.
+    const int rows = std::min(th, v.height());
+    std::vector<QRgb> stripe(size_t(v.width()) * size_t(rows));
+    for (int i = 0; i < rows; ++i) {
+        const int ty = phase(v.top() + i - area.top(), th);
+        const auto *from = reinterpret_cast<const QRgb *>(t.constScanLine(ty));
+        QRgb *line = stripe.data() + size_t(i) * size_t(v.width());
+        for (int x = 0; x < v.width(); ++x)
+            line[x] = from[phase(v.left() + x - area.left(), tw)];
+    }
+    for (int y = v.top(); y <= v.bottom(); ++y) {
+        const QRgb *line = stripe.data() + size_t((y - v.top()) % rows) * size_t(v.width());
+        std::memcpy(dst.scanLine(y) + v.left() * sizeof(QRgb), line, size_t(v.width()) * sizeof(QRgb));
+    }
+}
+
+QImage opaqueOver(const QImage &img, QRgb background)
+{
+    if (img.isNull())
+        return QImage();
+    if (!img.hasAlphaChannel())
+        return asRgb32(img);
+    const QImage src = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage out(src.size(), QImage::Format_RGB32);
+    if (out.isNull())
+        return out;
+    const int br = qRed(background), bg = qGreen(background), bb = qBlue(background);
+    for (int y = 0; y < src.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(src.constScanLine(y));
+        auto *to = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < src.width(); ++x) {
+            const QRgb p = from[x];
+            const int rest = 255 - qAlpha(p);
+            to[x] = qRgb(qRed(p) + (rest * br + 127) / 255, qGreen(p) + (rest * bg + 127) / 255,
+                         qBlue(p) + (rest * bb + 127) / 255);
+        }
+    }
+    return out;
 }
 
 } // namespace raster

@@ -1,0 +1,143 @@
+// The range commands on the largest map (64 x 64 cells, 2048 x 2048 pixels),
+// measured against a plain copy of the map's pixels.
+#include "app/Editor.h"
+#include "edit/CellCommands.h"
+#include "edit/RangeCommands.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Answers nothing and keeps the clipboard picture, as a silent desktop would.
+class QuietInteraction : public Interaction {
+public:
+    QImage clipboard;
+    Answer message(const QString &, const QString &, Icon, Buttons, Answer def) override { return def; }
+    bool openFile(FileDialog &) override { return false; }
+    bool saveFile(FileDialog &) override { return false; }
+    std::optional<Colour> chooseColour(Colour) override { return std::nullopt; }
+    bool clipboardHasImage() override { return !clipboard.isNull(); }
+    QImage clipboardImage() override { return clipboard; }
+    void setClipboardImage(const QImage &image) override { clipboard = image; }
+    int popupMenu(Menu, const QStringList &, const std::vector<bool> &, QPoint) override { return -1; }
+    void runSizeDialog(SizeDialogModel &) override {}
+    void showPreview(const QImage &, const QString &) override {}
+    void openInDefaultViewer(const QString &) override {}
+    void setBusy(bool) override {}
+};
+
+constexpr int kSide = 2048;
+
+QImage busyPicture(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = 0xFF000000u | quint32(x * 2654435761u ^ y * 40503u);
+    }
+    return img;
+}
+
+// Fonts need a GUI application, and Picture holds a font.
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "bench_edit";
+    static char *argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+}
+
+struct Session {
+    QuietInteraction ui;
+    std::unique_ptr<Editor> ed;
+
+    Session()
+    {
+        ensureApplication();
+        ed = std::make_unique<Editor>(ui, QString(), QString(), QString());
+        ed->palette.PictureA.SetPicture(busyPicture(192, 2592));
+        ed->palette.SelectedIconCol = 3;
+        ed->palette.SelectedIconRow = 5;
+        ed->canvas.Picture1.SetPicture(busyPicture(kSide, kSide));
+        ed->canvas.showRange(QRect(0, 0, kSide, kSide));
+    }
+};
+
+void BM_CopyMapPixels(benchmark::State &state)
+{
+    Session s;
+    for (auto _ : state) {
+        QImage copy = s.ed->canvas.Picture1.Image().copy();
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+}
+
+// The same copy into buffers used in turn, six of them like the map and the
+// five undo states a command cycles through once the ring is full: what
+// copying costs when neither side is still in the processor's cache.
+void BM_CopyMapPixelsColdBuffers(benchmark::State &state)
+{
+    Session s;
+    const QImage &map = s.ed->canvas.Picture1.Image();
+    std::vector<QImage> buffers(6, QImage(map.size(), QImage::Format_RGB32));
+    for (QImage &b : buffers)
+        b.fill(0);
+    size_t next = 0;
+    for (auto _ : state) {
+        QImage &to = buffers[next];
+        next = (next + 1) % buffers.size();
+        std::memcpy(to.bits(), buffers[next].constBits(), size_t(to.sizeInBytes()));
+        benchmark::DoNotOptimize(to.constBits());
+    }
+}
+
+void BM_TransformRange(benchmark::State &state)
+{
+    Session s;
+    const auto kind = raster::Transform(state.range(0));
+    for (auto _ : state) {
+        TransformRange(*s.ed, kind);
+        benchmark::DoNotOptimize(s.ed->canvas.Picture1.Image().constBits());
+    }
+}
+
+void BM_TileSelectedIcon(benchmark::State &state)
+{
+    Session s;
+    for (auto _ : state) {
+        TileSelectedIcon(*s.ed);
+        benchmark::DoNotOptimize(s.ed->canvas.Picture1.Image().constBits());
+    }
+}
+
+void BM_CopyRange(benchmark::State &state)
+{
+    Session s;
+    for (auto _ : state) {
+        s.ed->canvas.showRange(QRect(0, 0, kSide, kSide));
+        CopyRange(*s.ed);
+        benchmark::DoNotOptimize(s.ui.clipboard.constBits());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_CopyMapPixels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyMapPixelsColdBuffers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransformRange)
+    ->Arg(int(raster::Transform::Turn))
+    ->Arg(int(raster::Transform::MirrorLeftRight))
+    ->Arg(int(raster::Transform::MirrorTopBottom))
+    ->ArgName("kind")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TileSelectedIcon)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyRange)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

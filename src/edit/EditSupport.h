@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/Editor.h"
+#include "picture/Picture.h"
+
+#include <QImage>
+#include <QRect>
+
+namespace edit {
+
+// The map's rectangle as a picture of its own. What lies beyond the map (a
+// range dragged past its edge, a cursor left outside by an undo that shrank
+// the map) reads as white, the map's background, so a copy or turn of such a
+// range carries blank cells rather than garbage.
+inline QImage readMap(const Editor &ed, QRect r)
+{
+    const QImage &map = ed.canvas.Picture1.Image();
+    if (map.rect().contains(r))
+        return map.copy(r);
+    return readRect(map, r, toRgb(kWhite));
+}
+
+} // namespace edit

@@ -1,0 +1,691 @@
+#include "edit/CellCommands.h"
+#include "edit/RangeCommands.h"
+#include "support/EditorFixture.h"
+
+#include <QFile>
+#include <QImageWriter>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdlib>
+
+using raster::Transform;
+
+namespace {
+
+constexpr QRgb kWhitePixel = 0xFFFFFFFF;
+const QString kPasteFirst = QStringLiteral("先に画像（範囲選択）をコピーして下さい");
+const QString kSquareOnly = QStringLiteral("選択範囲を回転させるには、正方形に選択する必要があります");
+
+// A picture in which (almost) every pixel differs from its neighbours, so a
+// pixel landing one place off shows.
+QImage noise(int w, int h, quint32 seed)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            quint32 v = quint32(x) * 73856093u ^ quint32(y) * 19349663u ^ seed * 83492791u;
+            v ^= v >> 13;
+            v *= 0x5bd1e995u;
+            v ^= v >> 15;
+            line[x] = 0xFF000000u | (v & 0xFFFFFFu);
+        }
+    }
+    return img;
+}
+
+QImage solid(int w, int h, QRgb c)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(c);
+    return img;
+}
+
+// The transforms as the map's user sees them: result pixel (x, y) shows the
+// source pixel named here.
+QImage expectedTransform(const QImage &src, Transform kind)
+{
+    const int w = src.width(), h = src.height();
+    QImage out(src.size().transposed(), QImage::Format_RGB32);
+    if (kind != Transform::Turn)
+        out = QImage(src.size(), QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            switch (kind) {
+            case Transform::Turn: out.setPixel(x, y, src.pixel(y, w - 1 - x)); break;
+            case Transform::MirrorLeftRight: out.setPixel(x, y, src.pixel(w - 1 - x, y)); break;
+            case Transform::MirrorTopBottom: out.setPixel(x, y, src.pixel(x, h - 1 - y)); break;
+            }
+        }
+    return out;
+}
+
+// The map with the given rectangle of it replaced, cut at the map's edge.
+QImage drawnOver(QImage map, QPoint at, const QImage &part)
+{
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+            if (map.rect().contains(at + QPoint(x, y)))
+                map.setPixel(at + QPoint(x, y), part.pixel(x, y));
+    return map;
+}
+
+// The rectangle of the map with the outside read as white.
+QImage regionOf(const QImage &map, QRect r)
+{
+    QImage out = solid(r.width(), r.height(), kWhitePixel);
+    return drawnOver(out, -r.topLeft(), map);
+}
+
+QString firstDifference(const QImage &actual, const QImage &expected)
+{
+    if (actual.size() != expected.size())
+        return QStringLiteral("size %1x%2, expected %3x%4")
+            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if ((actual.pixel(x, y) | 0xFF000000u) != (expected.pixel(x, y) | 0xFF000000u))
+                return QStringLiteral("pixel (%1, %2) is %3, expected %4")
+                    .arg(x).arg(y)
+                    .arg(actual.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                    .arg(expected.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+    return {};
+}
+
+#define COMPARE_IMAGES(actual, expected)                                         \
+    do {                                                                         \
+        const QString diff_ = firstDifference((actual), (expected));             \
+        QVERIFY2(diff_.isEmpty(), qPrintable(diff_));                            \
+    } while (false)
+
+// An editor over a 10 x 8 cell map of noise, with sheets made up here: sheet
+// A of noise icons and a three-row sheet B whose last row holds the tools.
+struct Session : EditorFixture {
+    static constexpr int kSheetBRows = 3;
+
+    Session()
+    {
+        Editor &e = **this;
+        e.palette.PictureA.SetPicture(noise(192, 2592, 1));
+        e.palette.PictureB.SetPicture(noise(192, 32 * kSheetBRows, 2));
+        e.palette.EmptyIconColour = 0x123456;
+        selectIcon(2, 1);
+        e.canvas.Picture1.SetPicture(noise(320, 256, 3));
+    }
+    Editor &e() { return **this; }
+    QImage map() { return e().canvas.Picture1.Image(); }
+    QImage sheetIcon(int c, int r) { return e().palette.PictureA.Image().copy(32 * c, 32 * r, 32, 32); }
+    void selectIcon(int c, int r)
+    {
+        e().palette.SelectedIconCol = c;
+        e().palette.SelectedIconRow = r;
+        e().palette.PictureImg1.SetPicture(sheetIcon(c, r));
+    }
+    void cursorAt(int col, int row) { e().canvas.moveCursor(32 * col, 32 * row); }
+    void range(int col, int row, int cols, int rows) { e().canvas.showRange(QRect(32 * col, 32 * row, 32 * cols, 32 * rows)); }
+};
+
+} // namespace
+
+class TestEdit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void transforms_data();
+    void transforms();
+    void turnOfOblongRangeRefused();
+    void transformIntoClipsOddSizes_data();
+    void transformIntoClipsOddSizes();
+    void undoHistorySurvivesManyRangeEdits();
+    void enlarge_data();
+    void enlarge();
+    void tileRange();
+    void copyAndPaste();
+    void pasteForeignBitmaps_data();
+    void pasteForeignBitmaps();
+    void pasteWithoutBitmap();
+    void copyRangeBeyondMapReadsWhite();
+    void sheetB_data();
+    void sheetB();
+    void loadImage_data();
+    void loadImage();
+    void loadImageRefused_data();
+    void loadImageRefused();
+    void oneUndoPerCommand_data();
+    void oneUndoPerCommand();
+    void cutCellRecordsTwice();
+};
+
+// ------------------------------------------------------------ turn and mirror
+
+void TestEdit::transforms_data()
+{
+    QTest::addColumn<QRect>("area");   // in cells; a 1 x 1 area without range is the cursor cell
+    QTest::addColumn<bool>("asRange");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("times");
+
+    const QList<std::pair<const char *, Transform>> kinds{{"turn", Transform::Turn},
+                                                          {"mirror LR", Transform::MirrorLeftRight},
+                                                          {"mirror TB", Transform::MirrorTopBottom}};
+    for (const auto &[name, kind] : kinds) {
+        QTest::addRow("cell %s", name) << QRect(3, 2, 1, 1) << false << int(kind) << 1;
+        QTest::addRow("2x2 range %s", name) << QRect(1, 1, 2, 2) << true << int(kind) << 1;
+        QTest::addRow("3x3 range %s twice", name) << QRect(4, 3, 3, 3) << true << int(kind) << 2;
+        QTest::addRow("range past right and bottom %s", name) << QRect(8, 6, 3, 3) << true << int(kind) << 1;
+        QTest::addRow("range past left and top %s", name) << QRect(-1, -2, 4, 4) << true << int(kind) << 1;
+    }
+    QTest::addRow("cell turned four times") << QRect(0, 0, 1, 1) << false << int(Transform::Turn) << 4;
+    QTest::addRow("3x3 range turned four times") << QRect(2, 2, 3, 3) << true << int(Transform::Turn) << 4;
+    QTest::addRow("whole map mirrored LR") << QRect(0, 0, 10, 8) << true << int(Transform::MirrorLeftRight) << 1;
+    QTest::addRow("3x1 range mirrored TB") << QRect(1, 5, 3, 1) << true << int(Transform::MirrorTopBottom) << 1;
+}
+
+void TestEdit::transforms()
+{
+    QFETCH(QRect, area);
+    QFETCH(bool, asRange);
+    QFETCH(int, kind);
+    QFETCH(int, times);
+    Session s;
+    const QRect px(area.topLeft() * 32, area.size() * 32);
+    QImage expected = s.map();
+    for (int i = 0; i < times; ++i) {
+        if (asRange) {
+            s.range(area.x(), area.y(), area.width(), area.height());
+            s->runRangeMenu(5 + kind);
+        } else {
+            s.cursorAt(area.x(), area.y());
+            s->runCellMenu(6 + kind);
+        }
+        expected = drawnOver(expected, px.topLeft(), expectedTransform(regionOf(expected, px), Transform(kind)));
+    }
+    COMPARE_IMAGES(s.map(), expected);
+    QVERIFY(!s->canvas.rangeShown());
+    QCOMPARE(s.ui.busyDepth, 0);
+    QVERIFY(s.ui.messages.empty());
+    if (times == 4)
+        QCOMPARE(s.map(), s->undo.slot(3)); // four turns lead back to where they started
+}
+
+void TestEdit::turnOfOblongRangeRefused()
+{
+    Session s;
+    const QImage before = s.map();
+    s.range(2, 2, 3, 2);
+    s->runRangeMenu(5);
+    QCOMPARE(s.ui.messages.size(), size_t(1));
+    QCOMPARE(s.ui.messages[0].title, QStringLiteral("選択範囲を回転"));
+    QCOMPARE(s.ui.messages[0].text, kSquareOnly);
+    QCOMPARE(s.ui.messages[0].icon, Interaction::Icon::Information);
+    QCOMPARE(s.map(), before);
+    QVERIFY(s->undo.empty());
+    QVERIFY(s->canvas.rangeShown());
+    QCOMPARE(s->canvas.rangeRect(), QRect(64, 64, 96, 64));
+    QCOMPARE(s.ui.busyCalls, 0);
+}
+
+void TestEdit::transformIntoClipsOddSizes_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QPoint>("at");
+    QTest::addRow("turn, cut left and top") << int(Transform::Turn) << QPoint(-5, -3);
+    QTest::addRow("turn, cut right and bottom") << int(Transform::Turn) << QPoint(21, 14);
+    QTest::addRow("mirror LR, cut") << int(Transform::MirrorLeftRight) << QPoint(-6, 20);
+    QTest::addRow("mirror TB, cut") << int(Transform::MirrorTopBottom) << QPoint(19, -7);
+}
+
+// Maps keep to whole cells, but the raster work underneath is general; sizes
+// that are not multiples of its blocks take the ragged edges.
+void TestEdit::transformIntoClipsOddSizes()
+{
+    QFETCH(int, kind);
+    QFETCH(QPoint, at);
+    const QImage src = noise(45, 41, 7);
+    const QRect part(3, 2, 37, 37);
+    QImage dst = noise(50, 47, 8);
+    const QImage expected = drawnOver(dst, at, expectedTransform(src.copy(part), Transform(kind)));
+    raster::transformInto(dst, at, src, part, Transform(kind));
+    COMPARE_IMAGES(dst, expected);
+}
+
+void TestEdit::undoHistorySurvivesManyRangeEdits()
+{
+    // Once the undo ring is full, each range edit drops its oldest state;
+    // the states still held must stay exactly as they were.
+    Session s;
+    std::vector<QImage> states{s.map().copy()};
+    for (int i = 0; i < 8; ++i) {
+        s.range(i % 3, 1, 4, 4);
+        s->runRangeMenu(i % 2 ? 0 : 5);
+        states.push_back(s.map().copy());
+    }
+    for (int back = 1; back <= 5; ++back) {
+        s->RestoreUndo(0);
+        COMPARE_IMAGES(s.map(), states[states.size() - 1 - back]);
+    }
+    QVERIFY(s->undo.empty());
+}
+
+// ------------------------------------------------------------ enlarge
+
+void TestEdit::enlarge_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QPoint>("cell");
+    QTest::addRow("2x2 inside") << 2 << QPoint(1, 1);
+    QTest::addRow("3x3 past the bottom") << 3 << QPoint(4, 6);
+    QTest::addRow("4x4 in the last cell") << 4 << QPoint(9, 7);
+}
+
+void TestEdit::enlarge()
+{
+    QFETCH(int, k);
+    QFETCH(QPoint, cell);
+    Session s;
+    s->palette.Shape2.rect.moveTo(96, 320);
+    s.cursorAt(cell.x(), cell.y());
+    const QImage before = s.map();
+    const QImage icon = s.sheetIcon(2, 1);
+    s->runCellMenu(9 + k);
+
+    QImage block(32 * k, 32 * k, QImage::Format_RGB32);
+    for (int y = 0; y < block.height(); ++y)
+        for (int x = 0; x < block.width(); ++x)
+            block.setPixel(x, y, icon.pixel(x / k, y / k));
+    COMPARE_IMAGES(s.map(), drawnOver(before, cell * 32, block));
+    QCOMPARE(s->palette.Shape2.rect, QRect(64, 32, 32, 32));
+}
+
+// ------------------------------------------------------------ tile
+
+void TestEdit::tileRange()
+{
+    Session s;
+    const QImage before = s.map();
+    // Turned in the sheet after it was chosen: the range gets it as the sheet shows it.
+    s->palette.PictureA.mutableImage().setPixel(64, 32, 0xFF010203);
+    const QImage icon = s.sheetIcon(2, 1);
+    s.range(7, 6, 4, 3); // reaches past the right and bottom edges
+    s->runRangeMenu(0);
+
+    QImage expected = before;
+    for (int r = 6; r < 9; ++r)
+        for (int c = 7; c < 11; ++c)
+            expected = drawnOver(expected, QPoint(32 * c, 32 * r), icon);
+    COMPARE_IMAGES(s.map(), expected);
+    QCOMPARE(s->palette.PictureImg1.Image(), icon);
+    QCOMPARE(s.ui.busyCalls, 1);
+    QCOMPARE(s.ui.busyDepth, 0);
+}
+
+// ------------------------------------------------------------ clipboard
+
+void TestEdit::copyAndPaste()
+{
+    Session s;
+    const QImage before = s.map();
+    s.range(1, 1, 3, 2);
+    s->runRangeMenu(3);
+    QCOMPARE(s.ui.clipboard.size(), QSize(96, 64));
+    COMPARE_IMAGES(s.ui.clipboard, before.copy(32, 32, 96, 64));
+    QVERIFY(!s->canvas.rangeShown());
+    QVERIFY(!s->canvas.Line3.visible);
+    QVERIFY(s->undo.empty());
+
+    s.cursorAt(8, 7); // two columns and one row left on the map
+    s->KeyDown(86, 2);
+    COMPARE_IMAGES(s.map(), drawnOver(before, QPoint(256, 224), s.ui.clipboard));
+
+    s.cursorAt(5, 0);
+    s->runCellMenu(3);
+    QCOMPARE(s.ui.clipboard.size(), QSize(32, 32));
+    COMPARE_IMAGES(s.ui.clipboard, s.map().copy(160, 0, 32, 32));
+}
+
+void TestEdit::pasteForeignBitmaps_data()
+{
+    QTest::addColumn<QImage>("bitmap");
+    QTest::addColumn<QRgb>("expected"); // every pixel of the pasted area
+
+    QImage clear(40, 20, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    QImage half(40, 20, QImage::Format_ARGB32);
+    half.fill(qRgba(0, 0, 0, 128));
+    QImage rgb888(40, 20, QImage::Format_RGB888);
+    rgb888.fill(QColor(10, 20, 30));
+    QImage indexed(40, 20, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(200, 100, 50)});
+    indexed.fill(0);
+    QTest::addRow("transparent") << clear << kWhitePixel;
+    QTest::addRow("half transparent black") << half << qRgb(127, 127, 127);
+    QTest::addRow("24-bit") << rgb888 << qRgb(10, 20, 30);
+    QTest::addRow("indexed") << indexed << qRgb(200, 100, 50);
+}
+
+void TestEdit::pasteForeignBitmaps()
+{
+    QFETCH(QImage, bitmap);
+    QFETCH(QRgb, expected);
+    Session s;
+    const QImage before = s.map();
+    s.ui.clipboard = bitmap;
+    s.ui.hasImage = true;
+    s.cursorAt(1, 1);
+    s->runCellMenu(4);
+    QImage want = drawnOver(before, QPoint(32, 32), solid(40, 20, expected));
+    // Rounding of the blend may differ by one step.
+    for (int y = 32; y < 52; ++y)
+        for (int x = 32; x < 72; ++x) {
+            const QRgb got = s.map().pixel(x, y);
+            QVERIFY2(std::abs(qRed(got) - qRed(expected)) <= 1 && std::abs(qGreen(got) - qGreen(expected)) <= 1
+                         && std::abs(qBlue(got) - qBlue(expected)) <= 1,
+                     qPrintable(QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(got, 8, 16)));
+            want.setPixel(x, y, got);
+        }
+    COMPARE_IMAGES(s.map(), want);
+}
+
+void TestEdit::pasteWithoutBitmap()
+{
+    Session s;
+    const QImage before = s.map();
+    s.ui.hasImage = false; // text only
+    s->runCellMenu(4);
+    QCOMPARE(s.ui.messages.size(), size_t(1));
+    QCOMPARE(s.ui.messages[0].text, kPasteFirst);
+    QCOMPARE(s.ui.messages[0].title, s->caption);
+    QCOMPARE(s.ui.messages[0].icon, Interaction::Icon::Information);
+    QCOMPARE(s.map(), before);
+    // The paste was recorded all the same: one unchanged copy.
+    QCOMPARE(s->undo.slot(0), before);
+    QVERIFY(s->undo.slot(1).isNull());
+}
+
+void TestEdit::copyRangeBeyondMapReadsWhite()
+{
+    Session s;
+    const QImage before = s.map();
+    s->canvas.showRange(QRect(-32, 224, 96, 64));
+    s->KeyDown(67, 2);
+    QImage expected = solid(96, 64, kWhitePixel);
+    expected = drawnOver(expected, QPoint(32, 0), before.copy(0, 224, 64, 32));
+    COMPARE_IMAGES(s.ui.clipboard, expected);
+    QCOMPARE(s.map(), before);
+}
+
+// ------------------------------------------------------------ sheet B
+
+void TestEdit::sheetB_data()
+{
+    QTest::addColumn<int>("cellMenu");  // -1: a press on sheet B instead
+    QTest::addColumn<QPoint>("icon");   // sheet B column and row
+    QTest::addColumn<bool>("stamps");
+
+    const int tools = Session::kSheetBRows - 1;
+    QTest::addRow("icon") << -1 << QPoint(1, 0) << true;
+    QTest::addRow("prefectural plate") << 15 << QPoint(0, tools) << true;
+    QTest::addRow("national plate") << 16 << QPoint(1, tools) << true;
+    QTest::addRow("interchange name") << 17 << QPoint(2, tools) << false;
+    QTest::addRow("paint") << 18 << QPoint(3, tools) << false;
+    QTest::addRow("text") << 20 << QPoint(5, tools) << false;
+}
+
+void TestEdit::sheetB()
+{
+    QFETCH(int, cellMenu);
+    QFETCH(QPoint, icon);
+    QFETCH(bool, stamps);
+    Session s;
+    // The icon's key colour (its top-left pixel) also lies inside it.
+    const QRgb key = 0xFF00FF00;
+    QImage sheet = s->palette.PictureB.Image();
+    const QPoint o = icon * 32;
+    sheet.setPixel(o, key);
+    for (int i = 5; i < 15; ++i)
+        sheet.setPixel(o + QPoint(i, 20), key);
+    s->palette.PictureB.SetPicture(sheet);
+    const QImage stamp = sheet.copy(o.x(), o.y(), 32, 32);
+
+    s.cursorAt(4, 3);
+    const QImage before = s.map();
+    if (cellMenu < 0)
+        s->pressSheetB(1, o.x() + 3, o.y() + 3);
+    else
+        s->runCellMenu(cellMenu);
+
+    QCOMPARE(s->palette.SheetBCol, icon.x());
+    QCOMPARE(s->palette.SheetBRow, icon.y());
+    if (!stamps) {
+        QCOMPARE(s.map(), before);
+        QVERIFY(s->undo.empty());
+        return;
+    }
+    QImage expected = before;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (stamp.pixel(x, y) != key)
+                expected.setPixel(128 + x, 96 + y, stamp.pixel(x, y));
+    COMPARE_IMAGES(s.map(), expected);
+    QCOMPARE(s->undo.slot(0), before);
+    QVERIFY(s->undo.slot(1).isNull());
+}
+
+// ------------------------------------------------------------ load image
+
+void TestEdit::loadImage_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("answer"); // -1: no question expected
+    QTest::addColumn<QSize>("placed"); // size drawn at the cursor; empty: nothing
+
+    QTest::addRow("32x32 asks nothing") << QSize(32, 32) << "BMP" << -1 << QSize(32, 32);
+    QTest::addRow("40x40 No covers neighbours") << QSize(40, 40) << "BMP" << int(Interaction::Answer::No) << QSize(40, 40);
+    QTest::addRow("64x64 Yes fits the cell") << QSize(64, 64) << "BMP" << int(Interaction::Answer::Yes) << QSize(32, 32);
+    QTest::addRow("16x16 Yes fits the cell") << QSize(16, 16) << "BMP" << int(Interaction::Answer::Yes) << QSize(32, 32);
+    QTest::addRow("40x40 Cancel") << QSize(40, 40) << "BMP" << int(Interaction::Answer::Cancel) << QSize();
+    QTest::addRow("icon file") << QSize(32, 32) << "ICO" << -1 << QSize(32, 32);
+}
+
+void TestEdit::loadImage()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, format);
+    QFETCH(int, answer);
+    QFETCH(QSize, placed);
+    if (!QImageWriter::supportedImageFormats().contains(format.toLower().toLatin1()))
+        QSKIP("no writer for this format");
+    Session s;
+    QTemporaryDir dir;
+    // Blocks of 4 pixels, so that halving or doubling has one right answer.
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, ((x / 4 + y / 4) % 2) ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+    const QString path = dir.filePath(QStringLiteral("p.") + format.toLower());
+    QVERIFY(picture.save(path, format.toLatin1()));
+
+    s.ui.fileAnswers.push_back(std::pair{path, 1});
+    if (answer >= 0)
+        s.ui.answers.push_back(Interaction::Answer(answer));
+    s.cursorAt(8, 6);
+    const QImage before = s.map();
+    s->runCellMenu(19);
+
+    QCOMPARE(s.ui.fileDialogs.size(), size_t(1));
+    QCOMPARE(s.ui.fileDialogs[0].filter, QStringLiteral("ピクチャ (*.bmp;*.jpg;*.gif;*.ico)|*.bmp;*.jpg;*.gif;*.ico"));
+    QCOMPARE(s.ui.fileDialogs[0].flags, 1);
+    if (answer < 0) {
+        QVERIFY(s.ui.messages.empty());
+    } else {
+        QCOMPARE(s.ui.messages.size(), size_t(1));
+        QCOMPARE(s.ui.messages[0].title, QStringLiteral("画像読込"));
+        QCOMPARE(s.ui.messages[0].text, QStringLiteral("画像サイズを縮小・拡大してマスに合わせて読み込みますか？"));
+        QCOMPARE(s.ui.messages[0].icon, Interaction::Icon::Warning);
+        QCOMPARE(s.ui.messages[0].buttons, Interaction::Buttons::YesNoCancel);
+    }
+    if (placed.isEmpty()) {
+        QCOMPARE(s.map(), before);
+        QVERIFY(s->undo.empty());
+        return;
+    }
+    const QImage drawn = picture.scaled(placed);
+    COMPARE_IMAGES(s.map(), drawnOver(before, QPoint(256, 192), drawn));
+    QCOMPARE(s->undo.slot(0), before);
+}
+
+void TestEdit::loadImageRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("cancelled dialog") << "cancel";
+    QTest::newRow("empty name") << "empty";
+    QTest::newRow("undecodable file") << "garbage";
+    QTest::newRow("directory") << "dir";
+    QTest::newRow("missing file") << "missing";
+    QTest::newRow("header claiming a huge picture") << "huge";
+    QTest::newRow("png") << "png";
+}
+
+void TestEdit::loadImageRefused()
+{
+    QFETCH(QString, kind);
+    Session s;
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("p.bmp"));
+    if (kind == QLatin1String("garbage")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("BM this is not a picture at all").repeated(20));
+    } else if (kind == QLatin1String("dir")) {
+        path = dir.path();
+    } else if (kind == QLatin1String("empty")) {
+        path.clear();
+    } else if (kind == QLatin1String("huge")) {
+        // A valid BMP header announcing 60000 x 60000 pixels, 24 bits, with no pixel data.
+        QByteArray h(54, '\0');
+        auto put32 = [&h](int at, quint32 v) {
+            for (int i = 0; i < 4; ++i)
+                h[at + i] = char((v >> (8 * i)) & 0xFF);
+        };
+        h[0] = 'B';
+        h[1] = 'M';
+        put32(2, 54);
+        put32(10, 54);
+        put32(14, 40);
+        put32(18, 60000);
+        put32(22, 60000);
+        h[26] = 1;
+        h[28] = 24;
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(h);
+    } else if (kind == QLatin1String("png")) {
+        QVERIFY(noise(32, 32, 5).save(path, "PNG")); // named .bmp, but a PNG
+    }
+    if (kind == QLatin1String("cancel"))
+        s.ui.fileAnswers.push_back(std::nullopt);
+    else
+        s.ui.fileAnswers.push_back(std::pair{path, 1});
+
+    const QImage before = s.map();
+    s->runCellMenu(19);
+    QCOMPARE(s.map(), before);
+    QVERIFY(s->undo.empty());
+    QVERIFY(s.ui.messages.empty());
+}
+
+// ------------------------------------------------------------ undo
+
+void TestEdit::oneUndoPerCommand_data()
+{
+    // How the command is reached: c = cell menu, r = range menu, k = key
+    // (index = key code, with Ctrl), p = left press on sheet A.
+    QTest::addColumn<char>("via");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("withRange");
+    QTest::addColumn<bool>("records");
+
+    QTest::addRow("place icon") << 'c' << 0 << false << true;
+    QTest::addRow("clear cell") << 'c' << 1 << false << true;
+    QTest::addRow("cut cell") << 'c' << 2 << false << true;
+    QTest::addRow("copy cell") << 'c' << 3 << false << false;
+    QTest::addRow("paste") << 'c' << 4 << false << true;
+    QTest::addRow("turn cell") << 'c' << 6 << false << true;
+    QTest::addRow("mirror cell LR") << 'c' << 7 << false << true;
+    QTest::addRow("mirror cell TB") << 'c' << 8 << false << true;
+    QTest::addRow("enlarge 2") << 'c' << 11 << false << true;
+    QTest::addRow("enlarge 3") << 'c' << 12 << false << true;
+    QTest::addRow("enlarge 4") << 'c' << 13 << false << true;
+    QTest::addRow("national plate") << 'c' << 16 << false << true;
+    QTest::addRow("tile") << 'r' << 0 << true << true;
+    QTest::addRow("clear range") << 'r' << 1 << true << true;
+    QTest::addRow("cut range") << 'r' << 2 << true << true;
+    QTest::addRow("copy range") << 'r' << 3 << true << false;
+    QTest::addRow("turn range") << 'r' << 5 << true << true;
+    QTest::addRow("mirror range LR") << 'r' << 6 << true << true;
+    QTest::addRow("mirror range TB") << 'r' << 7 << true << true;
+    QTest::addRow("Delete on a cell") << 'k' << 46 << false << true;
+    QTest::addRow("Delete on a range") << 'k' << 46 << true << true;
+    QTest::addRow("Ctrl+X on a range") << 'k' << 88 << true << true;
+    QTest::addRow("Ctrl+V") << 'k' << 86 << false << true;
+    QTest::addRow("Ctrl+C on a range") << 'k' << 67 << true << false;
+    QTest::addRow("Enter") << 'k' << 13 << false << true;
+    QTest::addRow("press on sheet A") << 'p' << 0 << false << true;
+    QTest::addRow("press on sheet A with a range") << 'p' << 0 << true << true;
+}
+
+void TestEdit::oneUndoPerCommand()
+{
+    QFETCH(char, via);
+    QFETCH(int, index);
+    QFETCH(bool, withRange);
+    QFETCH(bool, records);
+    Session s;
+    s.ui.clipboard = noise(64, 64, 9);
+    s.ui.hasImage = true;
+    s.cursorAt(2, 2);
+    if (withRange)
+        s.range(1, 1, 3, 3);
+    const QImage before = s.map();
+
+    switch (via) {
+    case 'c': s->runCellMenu(index); break;
+    case 'r': s->runRangeMenu(index); break;
+    case 'k': s->KeyDown(index, index == 13 ? 0 : 2); break;
+    case 'p': s->pressSheetA(1, 32 * 3 + 5, 32 * 4 + 5); break;
+    }
+    QVERIFY(s.ui.messages.empty());
+    if (!records) {
+        QCOMPARE(s.map(), before);
+        QVERIFY(s->undo.empty());
+        return;
+    }
+    QVERIFY2(s.map() != before, "the command changed nothing");
+    QVERIFY(s->undo.slot(1).isNull());
+    s->RestoreUndo(0);
+    COMPARE_IMAGES(s.map(), before);
+    QVERIFY(s->undo.empty());
+}
+
+void TestEdit::cutCellRecordsTwice()
+{
+    Session s;
+    s.cursorAt(3, 3);
+    const QImage before = s.map();
+    s->KeyDown(88, 2);
+    COMPARE_IMAGES(s.ui.clipboard, before.copy(96, 96, 32, 32));
+    COMPARE_IMAGES(s.map(), drawnOver(before, QPoint(96, 96), solid(32, 32, kWhitePixel)));
+    s->RestoreUndo(0);
+    COMPARE_IMAGES(s.map(), before);
+    s->RestoreUndo(0);
+    COMPARE_IMAGES(s.map(), before);
+    QVERIFY(s.ui.messages.empty());
+    s->RestoreUndo(0);
+    QCOMPARE(s.ui.messages.size(), size_t(1));
+    QCOMPARE(s.ui.messages[0].text, QStringLiteral("戻せません"));
+}
+
+QTEST_MAIN(TestEdit)
+#include "test_edit.moc"
