@@ -584,6 +584,27 @@ private slots:
         QVERIFY(f->undo.empty());
     }
 
+    void gifOpensThroughTheGenericReader()
+    {
+        REQUIRE_TOOL("convert");
+        QTemporaryDir dir;
+        QImage src(70, 40, QImage::Format_RGB32);
+        src.fill(qRgb(255, 0, 0));
+        for (int x = 0; x < 70; ++x)
+            src.setPixel(x, x % 40, qRgb(0, 0, 255));
+        const QString png = dir.filePath("src.png"), gif = dir.filePath("in.gif");
+        QVERIFY(src.save(png));
+        QCOMPARE(runTool(QStringLiteral("convert"), {png, gif}).code, 0);
+        EditorFixture f;
+        f.ui.fileAnswers.push_back(std::make_pair(gif, 1));
+        f->RunToolbarCommand(10, 1);
+        QVERIFY(f.ui.messages.empty());
+        const QImage &m = f->canvas.Picture1.Image();
+        QCOMPARE(m.size(), QSize(96, 96));
+        QCOMPARE(m.copy(0, 0, 70, 40), src);
+        QCOMPARE(m.pixel(80, 50), qRgb(255, 255, 255));
+    }
+
     void unreadablePictureLeavesTheMapAndSaysSo_data()
     {
         QTest::addColumn<QString>("name");
