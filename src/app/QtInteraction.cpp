@@ -2,6 +2,7 @@
 
 #include "app/ArtworkCache.h"
 #include "canvas/SizeDialog.h"
+#include "output/PreviewWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -159,8 +160,12 @@ void QtInteraction::runSizeDialog(SizeDialogModel &dialog)
     sizeDialog_->run(dialog);
 }
 
-void QtInteraction::showPreview(const QImage &, const QString &)
+void QtInteraction::showPreview(const QImage &map, const QString &caption)
 {
+    // A fresh window each time, so every preview starts at the first zoom.
+    auto *window = new PreviewWindow(map, caption, owner_);
+    window->exec();
+    delete window;
 }
 
 void QtInteraction::openInDefaultViewer(const QString &pathOrUrl)

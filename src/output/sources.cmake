@@ -1,2 +1,6 @@
 target_sources(kelvexa_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Output.h ${CMAKE_CURRENT_LIST_DIR}/stubs.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Output.h ${CMAKE_CURRENT_LIST_DIR}/Output.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MapFiles.h ${CMAKE_CURRENT_LIST_DIR}/MapFiles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PreviewZoom.h ${CMAKE_CURRENT_LIST_DIR}/PreviewZoom.cpp)
+target_sources(kelvexa_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PreviewWindow.h ${CMAKE_CURRENT_LIST_DIR}/PreviewWindow.cpp)

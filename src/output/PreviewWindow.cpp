@@ -1,0 +1,86 @@
+#include "output/PreviewWindow.h"
+
+#include "output/PreviewZoom.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <functional>
+
+namespace {
+
+// Stretches the map to its own size with hard-edged pixels, the way the
+// map is edited, rather than blurring it.
+class MapView : public QWidget {
+public:
+    MapView(const QImage &map, QWidget *parent)
+        : QWidget(parent)
+        , map_(map)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    std::function<void()> onClick;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.setClipRect(event->rect());
+        p.drawImage(rect(), map_);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
+            onClick();
+    }
+
+private:
+    const QImage &map_;
+};
+
+} // namespace
+
+PreviewWindow::PreviewWindow(const QImage &map, const QString &caption, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+    , map_(map)
+{
+    setWindowTitle(caption);
+    auto *view = new MapView(map_, this);
+    view->onClick = [this] { mapClicked(); };
+    view->hide();
+    view_ = view;
+    setWindowState(Qt::WindowMaximized);
+}
+
+void PreviewWindow::LayoutPreview()
+{
+    view_->hide();
+    view_->setGeometry(previewImageRect(mode_, map_.size(), size()));
+    view_->show();
+}
+
+void PreviewWindow::mapClicked()
+{
+    mode_ = nextPreviewZoom(mode_);
+    LayoutPreview();
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (frameGeometry().height() < kPreviewMinOuterHeight)
+        return;
+    LayoutPreview();
+}
+
+void PreviewWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    // Enter and every other key do nothing here.
+    event->accept();
+}
