@@ -114,6 +114,7 @@ void Editor::PrepareDataFolder()
         dir.chop(1);
     const int slash = dir.lastIndexOf(QLatin1Char('/'));
     dataDir = appDataDir + dir.mid(slash);
+    palette.dataDir = dataDir;
     if (!QFileInfo(dataDir).isDir()) {
         // The per-user data location may itself be missing on a fresh
         // account here, so its parents are created too.

@@ -108,7 +108,7 @@ private slots:
         QImage icon(64, 48, QImage::Format_RGB32);
         icon.fill(qRgb(1, 2, 3));
         QVERIFY(icon.save(ed.palette.UserIconPath(7), "BMP"));
-        QVERIFY(ed.palette.UserIconPath(7).endsWith("/vexaUserIcon07"));
+        QCOMPARE(ed.palette.UserIconPath(7), ed.dataDir + "/vexaUserIcon07");
         ed.pageButton();
         QCOMPARE(ed.palette.PictureA.Image().pixel(32, 2144), qRgb(1, 2, 3));
         QCOMPARE(ed.palette.PictureA.Image().pixel(63, 2175), qRgb(1, 2, 3));
