@@ -164,6 +164,7 @@ void QtInteraction::showPreview(const QImage &map, const QString &caption)
 {
     // A fresh window each time, so every preview starts at the first zoom.
     auto *window = new PreviewWindow(map, caption, owner_);
+    window->setWindowIcon(artcache::windowIcon());
     window->exec();
     delete window;
 }

@@ -3,7 +3,9 @@
 #include "output/PreviewZoom.h"
 
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QPainter>
 #include <functional>
 
@@ -51,6 +53,10 @@ PreviewWindow::PreviewWindow(const QImage &map, const QString &caption, QWidget 
     view->onClick = [this] { mapClicked(); };
     view->hide();
     view_ = view;
+    // Without a window manager the maximise request is not honoured; the
+    // screen's available area is what maximised means anyway.
+    if (QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
 }
 
