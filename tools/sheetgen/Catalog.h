@@ -72,7 +72,7 @@ enum class Shape : std::uint8_t {
   CoastDiag,  // "/" shore from south to east, water in the south-east
 };
 
-enum Deco : std::uint8_t { Plain = 0, Zebra = 1, Station = 2, Toll = 4 };
+enum Deco : std::uint8_t { Plain = 0, Zebra = 1, Station = 2, Toll = 4, Footbridge = 8, Tunnel = 16 };
 
 struct Cell {
   int page = 0;
@@ -346,7 +346,13 @@ private:
       art(a);
     at(3, kSecondSectionRow);
     for (auto a : {"konbini", "konbini2", "gas", "parking", "bank", "bus_stop",
-                   "taxi", "signal", "footbridge", "tunnel_we", "tunnel_ns", "tree",
+                   "taxi", "signal"})
+      art(a);
+    // landmarks that a street runs through
+    piece(Shape::Straight, Kind::Street, 0, false, Kind::None, Footbridge);
+    piece(Shape::Straight, Kind::Street, 0, false, Kind::None, Tunnel);
+    piece(Shape::Straight, Kind::Street, 1, false, Kind::None, Tunnel);
+    for (auto a : {"tree",
                    "trees", "pine", "mountain", "house", "house2", "apartment",
                    "tower", "here", "goal", "toilet", "supermarket", "restaurant",
                    "cafe", "hotel", "pharmacy", "park_sym", "playground", "pool",

@@ -69,5 +69,8 @@ QImage orient(const QImage &src, int rot, bool mirror);
 QImage drawArt(std::string_view name);
 // Sheet B of a page.
 QImage drawStamps(int page);
+class Canvas;
+// Draws a stamp that doubles as a sheet A icon; false if `name` is not one.
+bool drawSharedSymbol(std::string_view name, Canvas &c);
 
 } // namespace sheetgen

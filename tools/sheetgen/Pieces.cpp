@@ -354,6 +354,23 @@ void decorate(const Cell &c, QImage &img) {
     for (int y = 8; y < 26; y += 4)
       for (int x = 15; x < 17; ++x) { set(x, y, pal::tollBooth); set(x, y + 1, pal::tollBooth); }
   }
+  if (c.deco & Footbridge) {
+    // deck across the street with steps down at both ends
+    for (int y = 2; y < 30; ++y)
+      for (int x = 12; x < 20; ++x)
+        set(x, y, (x == 12 || x == 19 || y == 2 || y == 29) ? pal::darkBlue : 0xFF78A0C8);
+    for (int y : {4, 6, 8, 23, 25, 27})
+      for (int x = 13; x < 19; ++x) set(x, y, pal::darkBlue);
+  }
+  if (c.deco & Tunnel) {
+    // the hillside covers the street between two portals
+    for (int y = 1; y < 31; ++y)
+      for (int x = 7; x < 25; ++x) set(x, y, ((x * 7 + y * 3) % 11 == 0) ? pal::darkGreen : pal::grassDark);
+    for (int y = 4; y < 28; ++y)
+      for (int x : {6, 7, 8, 23, 24, 25})
+        set(x, y, (x == 6 || x == 25 || y == 4 || y == 27) ? pal::ink : pal::lightGrey);
+    for (int y = 7; y < 25; ++y) set(7, y, pal::ink), set(24, y, pal::ink);
+  }
   if (c.shape == Shape::LevelCrossing) {
     // warning posts, yellow and black, at each corner of the crossing
     const double e = extent(c.other);

@@ -381,6 +381,31 @@ std::vector<Draw> stampsFor(int page) {
 
 } // namespace
 
+// Some stamps are also whole icons of sheet A, drawn on white ground there.
+bool drawSharedSymbol(std::string_view name, Canvas &c) {
+  static const std::vector<std::pair<std::string_view, Draw>> shared{
+      {"here", hereMarker},
+      {"goal", [](Canvas &c) { flag(c, true); }},
+      {"toilet", toilet},
+      {"tree", tree},
+      {"car", car},
+      {"bicycle", bicycle},
+      {"person", walker},
+      {"konbini", konbini},
+      {"gas", gasPump},
+      {"bus_stop", busStop},
+      {"taxi", taxi},
+      {"signal", [](Canvas &c) { signal(c, true); }},
+      {"parking", [](Canvas &c) { badge(c, pal::blue, pal::white, "P", pal::white, 26); }},
+  };
+  for (auto &[n, d] : shared)
+    if (n == name) {
+      d(c);
+      return true;
+    }
+  return false;
+}
+
 QImage drawStamps(int page) {
   Canvas sheet(key, kColumns * kIcon, kRowsB * kIcon);
   QImage img = sheet.image();
