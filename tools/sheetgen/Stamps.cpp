@@ -259,6 +259,50 @@ void warning(Canvas &c) {
   c.rect(15, 23, 3, 3, pal::ink);
 }
 
+void noEntry(Canvas &c) {
+  c.disc(16, 16, 15, pal::red);
+  c.rect(5, 13, 22, 6, pal::white);
+}
+
+void oneWay(Canvas &c) {
+  c.box(1, 8, 30, 16, pal::blue, pal::white);
+  c.poly({{5, 14}, {20, 14}, {20, 10}, {28, 16}, {20, 22}, {20, 18}, {5, 18}}, pal::white);
+}
+
+void speedLimit(Canvas &c, const char *n) {
+  c.disc(16, 16, 15, pal::red);
+  c.disc(16, 16, 12, pal::white);
+  drawGlyphs(c, n, 0, 0, pal::blue, 2, true);
+}
+
+void trainFront(Canvas &c) {
+  c.box(6, 3, 20, 23, pal::green, pal::ink);
+  c.box(8, 6, 16, 8, pal::window, pal::ink);
+  c.rect(8, 17, 16, 2, pal::white);
+  c.rect(9, 21, 3, 2, pal::yellow);
+  c.rect(20, 21, 3, 2, pal::yellow);
+  c.line(10, 26, 6, 30, pal::ink, 2);
+  c.line(21, 26, 25, 30, pal::ink, 2);
+}
+
+void boat(Canvas &c) {
+  c.poly({{2, 19}, {30, 19}, {25, 27}, {7, 27}}, pal::white);
+  c.polyOutlined({{2, 19}, {30, 19}, {25, 27}, {7, 27}}, pal::white, pal::ink);
+  c.rect(6, 23, 21, 2, pal::red);
+  c.box(9, 12, 13, 7, pal::white, pal::ink);
+  for (int x = 11; x < 20; x += 3) c.rect(x, 14, 2, 2, pal::window);
+  c.box(16, 5, 4, 7, pal::red, pal::ink);
+}
+
+void camera(Canvas &c) {
+  c.box(3, 9, 26, 17, pal::darkGrey, pal::ink);
+  c.box(7, 6, 8, 4, pal::darkGrey, pal::ink);
+  c.disc(16, 17.5, 6.5, pal::ink);
+  c.disc(16, 17.5, 5, pal::sky);
+  c.disc(14.5, 16, 1.5, pal::white);
+  c.rect(23, 11, 3, 2, pal::yellow);
+}
+
 // ---- the tool row
 void prefecturePlate(Canvas &c) {
   const std::vector<QPointF> hex{{0, 16}, {7, 3}, {25, 3}, {32, 16}, {25, 29}, {7, 29}};
@@ -369,13 +413,40 @@ std::vector<Draw> stampsFor(int page) {
   s.push_back([](Canvas &c) { numbered(c, "1", pal::blue); });
   s.push_back([](Canvas &c) { numbered(c, "2", pal::blue); });
   // the last row of stamps suits the page's theme
-  const char *letters[kPages][3] = {{"3", "A", "B"}, {"3", "A", "B"}, {"3", "A", "B"}, {"3", "A", "B"}};
-  s.push_back([page, letters](Canvas &c) { numbered(c, letters[page][0], pal::blue); });
-  s.push_back([page, letters](Canvas &c) { numbered(c, letters[page][1], pal::red); });
-  s.push_back([page, letters](Canvas &c) { numbered(c, letters[page][2], pal::green); });
-  s.push_back([](Canvas &c) { badge(c, pal::white, pal::green, "入", pal::green, 22, true); });
-  s.push_back([](Canvas &c) { badge(c, pal::white, pal::red, "出", pal::red, 22, true); });
-  s.push_back(warning);
+  switch (page) {
+  case 0:
+    s.push_back([](Canvas &c) { numbered(c, "3", pal::blue); });
+    s.push_back([](Canvas &c) { numbered(c, "A", pal::red); });
+    s.push_back([](Canvas &c) { numbered(c, "B", pal::green); });
+    s.push_back([](Canvas &c) { badge(c, pal::white, pal::green, "入", pal::green, 22, true); });
+    s.push_back([](Canvas &c) { badge(c, pal::white, pal::red, "出", pal::red, 22, true); });
+    s.push_back(warning);
+    break;
+  case 1:
+    s.push_back([](Canvas &c) { badge(c, pal::green, pal::white, "", pal::white, 10); drawGlyphs(c, "SA", 0, 0, pal::white, 2, true); });
+    s.push_back([](Canvas &c) { badge(c, pal::green, pal::white, "", pal::white, 10); drawGlyphs(c, "PA", 0, 0, pal::white, 2, true); });
+    s.push_back(noEntry);
+    s.push_back(oneWay);
+    s.push_back([](Canvas &c) { speedLimit(c, "40"); });
+    s.push_back([](Canvas &c) { speedLimit(c, "60"); });
+    break;
+  case 2:
+    s.push_back([](Canvas &c) { badge(c, pal::white, pal::ink, "駅", pal::ink, 20, true); });
+    s.push_back(trainFront);
+    s.push_back(boat);
+    s.push_back([](Canvas &c) { badge(c, pal::white, pal::darkBlue, "港", pal::darkBlue, 20, true); });
+    s.push_back([](Canvas &c) { badge(c, pal::white, pal::subway, "M", pal::subway, 22, true); });
+    s.push_back(warning);
+    break;
+  default:
+    s.push_back([](Canvas &c) { badge(c, pal::orange, pal::white, "食", pal::white, 20, true); });
+    s.push_back([](Canvas &c) { badge(c, pal::purple, pal::white, "H", pal::white, 22, true); });
+    s.push_back([](Canvas &c) { badge(c, pal::red, pal::white, "♨", pal::white, 22, true); });
+    s.push_back([](Canvas &c) { badge(c, pal::white, pal::green, "薬", pal::green, 20, true); });
+    s.push_back(camera);
+    s.push_back([](Canvas &c) { numbered(c, "3", pal::blue); });
+    break;
+  }
   return s;
 }
 
