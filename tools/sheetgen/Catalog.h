@@ -274,6 +274,7 @@ private:
     for (int r = 0; r < 4; ++r) piece(Shape::Merge, Kind::Expressway, r, false, Kind::Ramp);
     for (int r = 0; r < 4; ++r) piece(Shape::Merge, Kind::Expressway, r, true, Kind::Ramp);
     newRow();
+    pair(Shape::Over, Kind::Expressway, Kind::Expressway, 2); // junction: one over the other
     pair(Shape::Over, Kind::Expressway, Kind::Street, 2);
     pair(Shape::Over, Kind::Expressway, Kind::Wide, 2);
     pair(Shape::Over, Kind::Expressway, Kind::National, 2);
