@@ -82,7 +82,7 @@ double frac(double v) { return v - std::floor(v); }
 // Half the width a kind covers, outline included.
 double extent(Kind k) {
   switch (k) {
-  case Kind::Street: return 10;
+  case Kind::Street: return 8;
   case Kind::Lane: return 5;
   case Kind::Wide:
   case Kind::National:
@@ -103,10 +103,10 @@ Paint profile(Kind k, const Hit &h) {
   const double d = h.d;
   switch (k) {
   case Kind::Street:
+    if (d < 5) return surf(pal::streetAsphalt);
+    if (d < 6) return {Marking, pal::white, pal::white};
     if (d < 7) return surf(pal::streetAsphalt);
-    if (d < 8) return {Marking, pal::white, pal::white};
-    if (d < 9) return surf(pal::streetAsphalt);
-    if (d < 10) return {Outline, pal::roadOutline, 0};
+    if (d < 8) return {Outline, pal::roadOutline, 0};
     break;
   case Kind::Lane:
     if (d < 4) return surf(pal::laneAsphalt);
@@ -280,11 +280,12 @@ void buildShape(const Cell &c, Builder &b) {
   case Shape::DeadEnd: b.southStem(k); break;
   case Shape::Diagonal: b.slash(k); break;
   case Shape::DiagJoin:
-    // the diagonal runs into the side of the straight road and stops there,
-    // far enough from the east edge to leave it square
+    // The diagonal turns up to meet the straight road square on: met at an
+    // angle, its far side would only reach the road beyond the east edge.
     b.horizontal(k);
     b.nextRoad();
     b.add(k, {{-8, 56}, {19, 29}}, {-4, -0.625});
+    b.bezier(k, {19, 29}, {kR, -kR}, {21, 18}, {0, -1}, 4, 4, -0.625);
     break;
   case Shape::Cross2: b.horizontal(k); b.nextRoad(); b.vertical(o); break;
   case Shape::Tee2: b.horizontal(k); b.nextRoad(); b.southStem(o); break;
@@ -326,14 +327,14 @@ void decorate(const Cell &c, QImage &img) {
     // bars along the traffic, across the carriageway, clear of the edge bands
     auto bars = [&](int x0, int x1, bool vertical) {
       for (int a = x0; a < x1; ++a)
-        for (int t = 9; t <= 22; ++t)
+        for (int t = 11; t <= 20; ++t)
           if (((t - 15) % 3 + 3) % 3 < 2) vertical ? set(t, a, pal::white) : set(a, t, pal::white);
     };
     if (c.shape == Shape::Straight) bars(11, 21, false);
     else {
-      bars(26, 30, false); bars(2, 6, false);
-      if (c.shape == Shape::Cross) bars(2, 6, true);
-      bars(26, 30, true);
+      bars(25, 29, false); bars(3, 7, false);
+      if (c.shape == Shape::Cross) bars(3, 7, true);
+      bars(25, 29, true);
     }
   }
   if (c.deco & Station) {
