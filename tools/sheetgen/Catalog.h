@@ -149,10 +149,6 @@ inline std::array<Port, 4> portsOf(Shape s, Kind k, Kind o, int rot, bool mirror
   return p;
 }
 
-inline bool wide(Kind k) {
-  return k == Kind::Wide || k == Kind::National || k == Kind::Expressway;
-}
-
 // A spare cell of a piece family: a variant piece or a drawing.
 struct Extra {
   Shape shape = Shape::Art;
@@ -212,12 +208,8 @@ private:
     // A "/" road chains rot 0 and 2, a "\" road rot 1 and 3.
     piece(Shape::Diagonal, k, 0); piece(Shape::Diagonal, k, 2);
     piece(Shape::Diagonal, k, 1); piece(Shape::Diagonal, k, 3);
-    // A wide road's diagonal reaches the very corner of its cell, where it
-    // would collide with a square road leaving the same cell: no joins there.
     for (bool m : {false, true})
-      for (int r = 0; r < 4; ++r)
-        if (wide(k)) art("white");
-        else piece(Shape::DiagJoin, k, r, m);
+      for (int r = 0; r < 4; ++r) piece(Shape::DiagJoin, k, r, m);
   }
 
   // Every orientation of a two-kind piece.

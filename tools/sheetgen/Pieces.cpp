@@ -86,7 +86,7 @@ double extent(Kind k) {
   case Kind::Lane: return 5;
   case Kind::Wide:
   case Kind::National:
-  case Kind::Expressway: return 12;
+  case Kind::Expressway: return 10; // wider and a diagonal would reach the cell's corner
   case Kind::Ramp: return 6;
   case Kind::JR:
   case Kind::Private: return 3;
@@ -125,10 +125,10 @@ Paint profile(Kind k, const Hit &h) {
       const double f = frac(h.phase * 2);
       return surf(f > 0.25 && f < 0.75 ? line : fill, fill);
     }
+    if (d < 7) return surf(fill);
+    if (d < 8) return {Marking, pal::white, pal::white};
     if (d < 9) return surf(fill);
-    if (d < 10) return {Marking, pal::white, pal::white};
-    if (d < 11) return surf(fill);
-    if (d < 12)
+    if (d < 10)
       return {Outline, k == Kind::Wide ? pal::roadOutline
                        : k == Kind::National ? pal::nationalOutline : pal::expresswayOutline, 0};
     break;
@@ -279,14 +279,22 @@ void buildShape(const Cell &c, Builder &b) {
   case Shape::Cross: b.horizontal(k); b.nextRoad(); b.vertical(k); break;
   case Shape::DeadEnd: b.southStem(k); break;
   case Shape::Diagonal: b.slash(k); break;
-  case Shape::DiagJoin:
+  case Shape::DiagJoin: {
     // The diagonal turns up to meet the straight road square on: met at an
     // angle, its far side would only reach the road beyond the east edge.
     b.horizontal(k);
     b.nextRoad();
-    b.add(k, {{-8, 56}, {19, 29}}, {-4, -0.625});
-    b.bezier(k, {19, 29}, {kR, -kR}, {21, 18}, {0, -1}, 4, 4, -0.625);
+    const double e = extent(k);
+    if (e <= 8) {
+      b.add(k, {{-8, 56}, {19, 29}}, {-4, -0.625});
+      b.bezier(k, {19, 29}, {kR, -kR}, {21, 18}, {0, -1}, 4, 4, -0.625);
+    } else {
+      // a wide road has less room before the east edge
+      b.add(k, {{-8, 56}, {16, 32}}, {-4, -1});
+      b.bezier(k, {16, 32}, {kR, -kR}, {29 - e, 18}, {0, -1}, 5, 4, -1);
+    }
     break;
+  }
   case Shape::Cross2: b.horizontal(k); b.nextRoad(); b.vertical(o); break;
   case Shape::Tee2: b.horizontal(k); b.nextRoad(); b.southStem(o); break;
   case Shape::Merge:
