@@ -92,7 +92,7 @@ private slots:
     QCOMPARE(load("MA", page).pixel(16, 16), rgb(kPageRoadColour[page]));
   }
 
-  void layoutFitsItsSections() {
+  void layoutCellsAreDistinctAndBuiltIn() {
     for (const Cell &c : Layout::get().cells()) {
       QVERIFY(c.index >= 0 && c.index < kBuiltInRowsA * kColumns);
       for (const Cell &d : Layout::get().cells())

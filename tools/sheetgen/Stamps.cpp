@@ -353,14 +353,16 @@ void button(Canvas &c) {
 
 void paintTool(Canvas &c) {
   button(c);
-  // a tipped bucket pouring paint
-  c.polyOutlined(turned({{8, 10}, {20, 10}, {19, 24}, {9, 24}}, -35), pal::grey, pal::ink);
-  c.line(7, 13, 12, 5, pal::ink);
-  c.line(12, 5, 17, 7, pal::ink);
-  c.disc(22.5, 21, 4, pal::red);
-  c.rect(19, 21, 4, 8, pal::red);
-  c.rect(16, 26, 12, 3, pal::red);
-  c.rect(16, 28, 12, 1, pal::darkRed);
+  // a paint pot with a brush standing in it, paint running down its side
+  c.polyOutlined({{7, 13}, {23, 13}, {21, 28}, {9, 28}}, pal::grey, pal::ink);
+  c.rect(8, 12, 15, 3, pal::ink);
+  c.rect(9, 13, 13, 1, pal::red);
+  c.rect(10, 15, 3, 6, pal::red);
+  c.rect(11, 21, 2, 2, pal::red);
+  c.line(18, 12, 25, 3, pal::brown, 2);
+  c.rect(16, 10, 4, 3, pal::darkGrey);
+  c.rect(24, 2, 4, 3, pal::red);
+  c.rect(23, 28, 6, 2, pal::red);
 }
 
 void loadTool(Canvas &c) {
@@ -375,8 +377,13 @@ void loadTool(Canvas &c) {
 
 void textTool(Canvas &c) {
   button(c);
-  c.text("A", 1, 0, 18, 24, pal::ink, 22, true);
-  c.text("字", 14, 10, 17, 20, pal::blue, 16, true);
+  // a letter and the text cursor
+  c.line(4, 26, 11, 5, pal::ink, 3);
+  c.line(12, 5, 19, 26, pal::ink, 3);
+  c.rect(7, 18, 10, 2, pal::ink);
+  c.rect(25, 6, 2, 20, pal::blue);
+  c.rect(23, 5, 6, 2, pal::blue);
+  c.rect(23, 25, 6, 2, pal::blue);
 }
 
 using Draw = std::function<void(Canvas &)>;
