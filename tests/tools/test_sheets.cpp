@@ -1,0 +1,192 @@
+// Checks the icon sheets as the editor will read them from its folder.
+#include "Catalog.h"
+
+#include <QFile>
+#include <QImage>
+#include <QtTest>
+
+using namespace sheetgen;
+
+namespace {
+
+QString sheetPath(const char *which, int page) {
+  return QStringLiteral(KELVEXA_APP_DIR "/%1%2.bmp").arg(which).arg(page);
+}
+
+QImage load(const char *which, int page) {
+  QImage img(sheetPath(which, page));
+  return img.convertToFormat(QImage::Format_RGB32);
+}
+
+QRgb rgb(std::uint32_t v) { return 0xFF000000u | v; }
+
+// Pixel i along one edge of icon `index`: 0 north, 1 east, 2 south, 3 west.
+QRgb edgePixel(const QImage &sheet, int index, int edge, int i) {
+  const int x0 = (index % kColumns) * kIcon, y0 = (index / kColumns) * kIcon;
+  switch (edge) {
+  case North: return sheet.pixel(x0 + i, y0);
+  case East: return sheet.pixel(x0 + kIcon - 1, y0 + i);
+  case South: return sheet.pixel(x0 + i, y0 + kIcon - 1);
+  default: return sheet.pixel(x0, y0 + i);
+  }
+}
+
+} // namespace
+
+class TestSheets : public QObject {
+  Q_OBJECT
+
+private slots:
+  void files_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QSize>("size");
+    for (int p = 0; p < kPages; ++p) {
+      QTest::addRow("MA%d", p) << "MA" << p << QSize(kColumns * kIcon, kRowsA * kIcon);
+      QTest::addRow("MB%d", p) << "MB" << p << QSize(kColumns * kIcon, kRowsB * kIcon);
+    }
+  }
+  // Size, and 24 bits per pixel as read from the BMP header itself.
+  void files() {
+    QFETCH(QString, which);
+    QFETCH(int, page);
+    QFETCH(QSize, size);
+    QFile f(sheetPath(which.toLatin1().constData(), page));
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+    const QByteArray head = f.read(30);
+    QCOMPARE(head.left(2), QByteArray("BM"));
+    const auto u16 = [&](int o) { return quint8(head[o]) | quint8(head[o + 1]) << 8; };
+    const auto i32 = [&](int o) { return qint32(u16(o) | u16(o + 2) << 16); };
+    QCOMPARE(u16(28), 24);
+    QCOMPARE(QSize(i32(18), std::abs(i32(22))), size);
+  }
+
+  void userAreaIsEmptyColourOnly() {
+    const QRgb empty = load("MA", 0).pixel(0, kRowsA * kIcon - 1);
+    QCOMPARE(empty, rgb(kEmptyIconColour));
+    for (int p = 0; p < kPages; ++p) {
+      const QImage a = load("MA", p);
+      for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+          const bool userArea = y >= kBuiltInRowsA * kIcon;
+          if ((a.pixel(x, y) == empty) != userArea)
+            QFAIL(qPrintable(QStringLiteral("MA%1 pixel (%2,%3) %4 the empty-icon colour")
+                                 .arg(p).arg(x).arg(y).arg(userArea ? "is not" : "is")));
+        }
+    }
+  }
+
+  void firstIconGivesRoadColour_data() {
+    QTest::addColumn<int>("page");
+    for (int p = 0; p < kPages; ++p) QTest::addRow("page %d", p) << p;
+  }
+  void firstIconGivesRoadColour() {
+    QFETCH(int, page);
+    const auto &cells = Layout::get().cells();
+    const auto first = std::find_if(cells.begin(), cells.end(), [&](const Cell &c) {
+      return c.page == page && c.index == 0;
+    });
+    QVERIFY(first != cells.end());
+    QVERIFY(first->isPiece());
+    QCOMPARE(first->ports[East].kind, first->kind);
+    QCOMPARE(load("MA", page).pixel(16, 16), rgb(kPageRoadColour[page]));
+  }
+
+  void layoutCellsAreDistinctAndBuiltIn() {
+    for (const Cell &c : Layout::get().cells()) {
+      QVERIFY(c.index >= 0 && c.index < kBuiltInRowsA * kColumns);
+      for (const Cell &d : Layout::get().cells())
+        if (&c != &d && c.page == d.page) QVERIFY(c.index != d.index);
+    }
+  }
+
+  // Every two pieces that share an open port must meet without a seam. A
+  // diagonal crosses the edge at 45 degrees, so it continues one pixel
+  // further along the edge in the neighbour.
+  // Pieces on different pages meet too (a street joins a national road).
+  void seams_data() {
+    QTest::addColumn<int>("edge"); // the edge of A that meets B
+    QTest::addRow("east-west") << int(East);
+    QTest::addRow("south-north") << int(South);
+  }
+  void seams() {
+    QFETCH(int, edge);
+    const int facing = (edge + 2) % 4;
+    QImage sheets[kPages];
+    for (int p = 0; p < kPages; ++p) sheets[p] = load("MA", p);
+    int pairs = 0;
+    for (const Cell &a : Layout::get().cells()) {
+      if (!a.ports[edge].open()) continue;
+      for (const Cell &b : Layout::get().cells()) {
+        if (!(b.ports[facing] == a.ports[edge])) continue;
+        const Cut cut = a.ports[edge].cut;
+        const int shift = cut == Cut::Slash ? 1 : cut == Cut::Backslash ? -1 : 0;
+        for (int i = 0; i < kIcon; ++i) {
+          const int j = i + shift;
+          if (j < 0 || j >= kIcon) continue;
+          const QRgb pa = edgePixel(sheets[a.page], a.index, edge, j);
+          const QRgb pb = edgePixel(sheets[b.page], b.index, facing, i);
+          if (pa != pb)
+            QFAIL(qPrintable(QStringLiteral("seam: MA%1 #%2 meets MA%3 #%4 at %5: %6 vs %7")
+                                 .arg(a.page).arg(a.index).arg(b.page).arg(b.index).arg(i)
+                                 .arg(pa, 6, 16).arg(pb, 6, 16)));
+        }
+        ++pairs;
+      }
+    }
+    QVERIFY(pairs > 0);
+  }
+
+  void stamps_data() {
+    QTest::addColumn<int>("page");
+    for (int p = 0; p < kPages; ++p) QTest::addRow("MB%d", p) << p;
+  }
+  // Stamps sit on the key colour, and each has a drawing of its own that is
+  // not cut through by the key: the pixels reachable from the border through
+  // key colour are the background, any other key pixel would be a hole.
+  void stamps() {
+    QFETCH(int, page);
+    const QImage b = load("MB", page);
+    const QRgb key = rgb(kKeyColour);
+    for (int index = 0; index < kColumns * kRowsB; ++index) {
+      const int x0 = (index % kColumns) * kIcon, y0 = (index / kColumns) * kIcon;
+      const bool toolButton = index / kColumns == kRowsB - 1 && index % kColumns >= 3;
+      if (toolButton) {
+        // buttons need not be transparent, but must not be blank
+        QSet<QRgb> colours;
+        for (int y = 0; y < kIcon; ++y)
+          for (int x = 0; x < kIcon; ++x) colours.insert(b.pixel(x0 + x, y0 + y));
+        QVERIFY2(colours.size() >= 3, qPrintable(QStringLiteral("tool %1").arg(index)));
+        continue;
+      }
+      QCOMPARE(b.pixel(x0, y0), key);
+      std::vector<char> outside(kIcon * kIcon, 0);
+      std::vector<QPoint> todo;
+      for (int i = 0; i < kIcon; ++i)
+        for (QPoint q : {QPoint(i, 0), QPoint(i, kIcon - 1), QPoint(0, i), QPoint(kIcon - 1, i)})
+          todo.push_back(q);
+      while (!todo.empty()) {
+        const QPoint q = todo.back();
+        todo.pop_back();
+        if (q.x() < 0 || q.y() < 0 || q.x() >= kIcon || q.y() >= kIcon) continue;
+        char &o = outside[q.y() * kIcon + q.x()];
+        if (o || b.pixel(x0 + q.x(), y0 + q.y()) != key) continue;
+        o = 1;
+        todo.insert(todo.end(), {q + QPoint(1, 0), q - QPoint(1, 0), q + QPoint(0, 1), q - QPoint(0, 1)});
+      }
+      int drawn = 0;
+      for (int y = 0; y < kIcon; ++y)
+        for (int x = 0; x < kIcon; ++x) {
+          const bool isKey = b.pixel(x0 + x, y0 + y) == key;
+          if (isKey && !outside[y * kIcon + x])
+            QFAIL(qPrintable(QStringLiteral("MB%1 stamp %2: key-colour hole at (%3,%4)")
+                                 .arg(page).arg(index).arg(x).arg(y)));
+          drawn += !isKey;
+        }
+      QVERIFY2(drawn > 0, qPrintable(QStringLiteral("MB%1 stamp %2 is empty").arg(page).arg(index)));
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(TestSheets)
+#include "test_sheets.moc"

@@ -1,0 +1,358 @@
+// What sits where on the icon sheets, and how every road-like piece connects.
+// Plain C++ so that the generator draws from it and the tests check against it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace sheetgen {
+
+constexpr int kIcon = 32;
+constexpr int kColumns = 6;
+constexpr int kRowsA = 81;
+constexpr int kBuiltInRowsA = 66;
+constexpr int kSecondSectionRow = 21;
+constexpr int kRowsB = 8;
+constexpr int kPages = 4;
+
+// Background of the user icon area; no built-in icon may use it.
+constexpr std::uint32_t kEmptyIconColour = 0xFF00FE;
+// Stamp background on sheet B: transparent when stamped.
+constexpr std::uint32_t kKeyColour = 0xFF00FF;
+
+enum class Kind : std::uint8_t {
+  None, Street, Lane, Wide, National, Expressway, Ramp,
+  JR, Private, Subway, River, Canal, Coast
+};
+
+// The colour a page offers as its road colour: what icon 0 shows at (16,16).
+constexpr std::uint32_t kStreetAsphalt = 0x9C9CA0;
+constexpr std::uint32_t kWideAsphalt = 0x8C8C92;
+constexpr std::uint32_t kRailBlack = 0x202020;
+constexpr std::array<std::uint32_t, kPages> kPageRoadColour{
+    kStreetAsphalt, kWideAsphalt, kRailBlack, kStreetAsphalt};
+
+enum Edge : int { North = 0, East = 1, South = 2, West = 3 };
+
+// How a line crosses an edge at the edge's midpoint: square on, or at 45
+// degrees. Slash rises to the right ("/"), Backslash falls to the right ("\").
+// A diagonal continues into the neighbour one pixel further along the edge,
+// so its seam is compared with that shift.
+enum class Cut : std::uint8_t { None, Square, Slash, Backslash };
+
+struct Port {
+  Kind kind = Kind::None;
+  Cut cut = Cut::None;
+  // Coasts only: 1 when the water lies towards larger x (north/south edges)
+  // or larger y (east/west edges) from the crossing point.
+  std::uint8_t side = 0;
+  bool open() const { return cut != Cut::None; }
+  bool operator==(const Port &) const = default;
+};
+
+enum class Shape : std::uint8_t {
+  Art,        // not a connecting piece
+  Straight,   // east-west
+  Curve,      // east to south
+  Tee,        // east, south, west
+  Cross,
+  DeadEnd,    // comes in from the south, stops in the middle
+  Diagonal,   // "/" from the south edge to the east edge
+  DiagJoin,   // east-west road; a "/" diagonal from the south runs into it
+  Cross2,     // east-west `kind` meets north-south `other` on the level
+  Tee2,       // east-west `kind`, `other` joins from the south
+  Merge,      // east-west `kind`, `other` slips in from the south heading east
+  Over,       // east-west `kind` bridges over north-south `other`
+  LevelCrossing, // east-west railway `kind` crosses north-south road `other`
+  CoastLine,  // east-west shore, water south
+  CoastBay,   // shore curving east to south, water in the south-east corner
+  CoastCape,  // same curve, land in the south-east corner
+  CoastDiag,  // "/" shore from south to east, water in the south-east
+};
+
+enum Deco : std::uint8_t { Plain = 0, Zebra = 1, Station = 2, Toll = 4, Footbridge = 8, Tunnel = 16 };
+
+struct Cell {
+  int page = 0;
+  int index = 0;
+  Shape shape = Shape::Art;
+  Kind kind = Kind::None;
+  Kind other = Kind::None;
+  int rot = 0;          // quarter turns clockwise, applied after mirroring
+  bool mirror = false;  // east-west flip
+  int deco = Plain;
+  std::string_view art; // name of the drawing for Shape::Art
+  std::array<Port, 4> ports{};
+  bool isPiece() const { return shape != Shape::Art; }
+};
+
+namespace detail {
+
+inline Cut flipCut(Cut c) {
+  return c == Cut::Slash ? Cut::Backslash : c == Cut::Backslash ? Cut::Slash : c;
+}
+
+inline std::array<Port, 4> canonicalPorts(Shape s, Kind k, Kind o) {
+  std::array<Port, 4> p{};
+  const Port sq{k, Cut::Square, 0}, sl{k, Cut::Slash, 0};
+  const Port osq{o, Cut::Square, 0};
+  switch (s) {
+  case Shape::Art: break;
+  case Shape::Straight: p[East] = p[West] = sq; break;
+  case Shape::Curve: p[East] = p[South] = sq; break;
+  case Shape::Tee: p[East] = p[South] = p[West] = sq; break;
+  case Shape::Cross: p.fill(sq); break;
+  case Shape::DeadEnd: p[South] = sq; break;
+  case Shape::Diagonal: p[South] = p[East] = sl; break;
+  case Shape::DiagJoin: p[East] = p[West] = sq; p[South] = sl; break;
+  case Shape::Cross2:
+  case Shape::Over:
+  case Shape::LevelCrossing: p[East] = p[West] = sq; p[North] = p[South] = osq; break;
+  case Shape::Tee2:
+  case Shape::Merge: p[East] = p[West] = sq; p[South] = osq; break;
+  case Shape::CoastLine: p[East] = p[West] = Port{k, Cut::Square, 1}; break;
+  case Shape::CoastBay: p[East] = p[South] = Port{k, Cut::Square, 1}; break;
+  case Shape::CoastCape: p[East] = p[South] = Port{k, Cut::Square, 0}; break;
+  case Shape::CoastDiag: p[East] = p[South] = Port{k, Cut::Slash, 1}; break;
+  }
+  return p;
+}
+
+} // namespace detail
+
+// Ports after mirroring east-west and turning `rot` quarter turns clockwise.
+inline std::array<Port, 4> portsOf(Shape s, Kind k, Kind o, int rot, bool mirror) {
+  auto p = detail::canonicalPorts(s, k, o);
+  if (mirror) {
+    std::array<Port, 4> m{};
+    for (int e = 0; e < 4; ++e) {
+      int to = (e == East) ? West : (e == West) ? East : e;
+      m[to] = p[e];
+      m[to].cut = detail::flipCut(p[e].cut);
+      if (e == North || e == South) m[to].side ^= 1;
+    }
+    p = m;
+  }
+  for (int r = 0; r < rot; ++r) {
+    std::array<Port, 4> q{};
+    for (int e = 0; e < 4; ++e) {
+      q[(e + 1) % 4] = p[e];
+      q[(e + 1) % 4].cut = detail::flipCut(p[e].cut);
+      if (e == East || e == West) q[(e + 1) % 4].side ^= 1;
+    }
+    p = q;
+  }
+  for (auto &x : p)
+    if (!x.open()) x = Port{};
+  return p;
+}
+
+// A spare cell of a piece family: a variant piece or a drawing.
+struct Extra {
+  Shape shape = Shape::Art;
+  int rot = 0;
+  int deco = Plain;
+  std::string_view art = "white";
+};
+
+// The layout of all four pages of sheet A.
+class Layout {
+public:
+  static const Layout &get() {
+    static const Layout l;
+    return l;
+  }
+  const std::vector<Cell> &cells() const { return cells_; }
+
+private:
+  std::vector<Cell> cells_;
+  int page_ = 0, next_ = 0;
+
+  void at(int page, int row) { page_ = page; next_ = row * kColumns; }
+  void skip(int n = 1) { next_ += n; }
+  void newRow() { if (next_ % kColumns) next_ += kColumns - next_ % kColumns; }
+  void piece(Shape s, Kind k, int rot = 0, bool mirror = false, Kind o = Kind::None, int deco = Plain) {
+    Cell c;
+    c.page = page_; c.index = next_++; c.shape = s; c.kind = k; c.other = o;
+    c.rot = rot; c.mirror = mirror; c.deco = deco;
+    c.ports = portsOf(s, k, o, rot, mirror);
+    cells_.push_back(c);
+  }
+  void art(std::string_view name) {
+    Cell c;
+    c.page = page_; c.index = next_++; c.art = name;
+    cells_.push_back(c);
+  }
+
+  // Five rows. Columns 1-3 of the first three rows hold the corners, tees and
+  // crossing as a 3x3 block that tiles into a street grid exactly as it sits
+  // in the palette; column 0 the straights, columns 4-5 the dead ends. The
+  // last two rows are the diagonals and the pieces where a diagonal meets a
+  // straight road.
+  void family(Kind k, Extra e1 = {}, Extra e2 = {}, Extra e3 = {}) {
+    auto extra = [&](const Extra &e) {
+      if (e.shape == Shape::Art) art(e.art);
+      else piece(e.shape, k, e.rot, false, Kind::None, e.deco);
+    };
+    piece(Shape::Straight, k, 0);
+    piece(Shape::Curve, k, 0); piece(Shape::Tee, k, 0); piece(Shape::Curve, k, 1);
+    piece(Shape::DeadEnd, k, 3); piece(Shape::DeadEnd, k, 1);
+    piece(Shape::Straight, k, 1);
+    piece(Shape::Tee, k, 3); piece(Shape::Cross, k); piece(Shape::Tee, k, 1);
+    piece(Shape::DeadEnd, k, 2); piece(Shape::DeadEnd, k, 0);
+    extra(e1);
+    piece(Shape::Curve, k, 3); piece(Shape::Tee, k, 2); piece(Shape::Curve, k, 2);
+    extra(e2); extra(e3);
+    // A "/" road chains rot 0 and 2, a "\" road rot 1 and 3.
+    piece(Shape::Diagonal, k, 0); piece(Shape::Diagonal, k, 2);
+    piece(Shape::Diagonal, k, 1); piece(Shape::Diagonal, k, 3);
+    for (bool m : {false, true})
+      for (int r = 0; r < 4; ++r) piece(Shape::DiagJoin, k, r, m);
+  }
+
+  // Every orientation of a two-kind piece.
+  void pair(Shape s, Kind k, Kind o, int turns) {
+    for (int r = 0; r < turns; ++r) piece(s, k, r, false, o);
+  }
+
+  Layout() {
+    // ---- page 0: streets, lanes and land
+    at(0, 0);
+    family(Kind::Street, {Shape::Cross, 0, Zebra}, {Shape::Straight, 0, Zebra},
+           {Shape::Straight, 1, Zebra});
+    piece(Shape::Tee, Kind::Street, 0, false, Kind::None, Zebra);
+    piece(Shape::Tee, Kind::Street, 1, false, Kind::None, Zebra);
+    piece(Shape::Tee, Kind::Street, 2, false, Kind::None, Zebra);
+    piece(Shape::Tee, Kind::Street, 3, false, Kind::None, Zebra);
+    newRow();
+    // lanes meeting streets
+    pair(Shape::Cross2, Kind::Street, Kind::Lane, 2);
+    pair(Shape::Tee2, Kind::Street, Kind::Lane, 4);
+    newRow();
+    for (auto a : {"ground", "grass", "sand", "white", "park", "paddy",
+                   "gravel", "plaza", "tiles", "forestfloor", "water_plain", "white"})
+      art(a);
+    newRow();
+
+    at(0, kSecondSectionRow);
+    family(Kind::Lane);
+    pair(Shape::Tee2, Kind::Lane, Kind::Street, 4);
+    newRow();
+    for (auto a : {"ground", "grass", "sand", "white", "park", "paddy", "gravel", "plaza", "tiles",
+                   "lot", "lot_h", "lot_v"})
+      art(a);
+
+    // ---- page 1: major roads
+    at(1, 0);
+    family(Kind::Wide);
+    family(Kind::National);
+    pair(Shape::Cross2, Kind::Wide, Kind::Street, 2);
+    pair(Shape::Tee2, Kind::Wide, Kind::Street, 4);
+    pair(Shape::Cross2, Kind::National, Kind::Street, 2);
+    pair(Shape::Tee2, Kind::National, Kind::Street, 4);
+    pair(Shape::Cross2, Kind::National, Kind::Wide, 2);
+    pair(Shape::Tee2, Kind::National, Kind::Wide, 4);
+    pair(Shape::Over, Kind::National, Kind::Street, 2);
+    pair(Shape::Over, Kind::Wide, Kind::Street, 2);
+    pair(Shape::Over, Kind::Street, Kind::National, 2);
+    newRow();
+
+    at(1, kSecondSectionRow);
+    family(Kind::Expressway, {}, {Shape::Straight, 0, Toll}, {Shape::Straight, 1, Toll});
+    family(Kind::Ramp);
+    // slip roads leaving and joining the expressway, both senses, all turns
+    for (int r = 0; r < 4; ++r) piece(Shape::Merge, Kind::Expressway, r, false, Kind::Ramp);
+    for (int r = 0; r < 4; ++r) piece(Shape::Merge, Kind::Expressway, r, true, Kind::Ramp);
+    newRow();
+    pair(Shape::Over, Kind::Expressway, Kind::Expressway, 2); // junction: one over the other
+    pair(Shape::Over, Kind::Expressway, Kind::Street, 2);
+    pair(Shape::Over, Kind::Expressway, Kind::Wide, 2);
+    pair(Shape::Over, Kind::Expressway, Kind::National, 2);
+    pair(Shape::Over, Kind::Expressway, Kind::Ramp, 2);
+    pair(Shape::Over, Kind::Ramp, Kind::Expressway, 2);
+    pair(Shape::Over, Kind::Ramp, Kind::Street, 2);
+    pair(Shape::Tee2, Kind::Street, Kind::Ramp, 4);
+    pair(Shape::Tee2, Kind::Wide, Kind::Ramp, 4);
+    pair(Shape::Tee2, Kind::National, Kind::Ramp, 4);
+    newRow();
+
+    // ---- page 2: railways and water
+    at(2, 0);
+    family(Kind::JR, {Shape::Art, 0, Plain, "subway_entrance"}, {Shape::Straight, 0, Station},
+           {Shape::Straight, 1, Station});
+    family(Kind::Private, {Shape::Art, 0, Plain, "subway_entrance2"}, {Shape::Straight, 0, Station},
+           {Shape::Straight, 1, Station});
+    family(Kind::Subway, {Shape::Art, 0, Plain, "subway_sign"}, {Shape::Straight, 0, Station},
+           {Shape::Straight, 1, Station});
+    pair(Shape::LevelCrossing, Kind::JR, Kind::Street, 2);
+    pair(Shape::LevelCrossing, Kind::Private, Kind::Street, 2);
+    pair(Shape::LevelCrossing, Kind::Private, Kind::Lane, 2);
+    pair(Shape::Over, Kind::JR, Kind::Street, 2);
+    pair(Shape::Over, Kind::Street, Kind::JR, 2);
+    pair(Shape::Over, Kind::JR, Kind::Private, 2);
+    pair(Shape::Over, Kind::Private, Kind::Street, 2);
+    pair(Shape::Over, Kind::Wide, Kind::JR, 2);
+    pair(Shape::Over, Kind::National, Kind::JR, 2);
+    newRow();
+
+    at(2, kSecondSectionRow);
+    family(Kind::River);
+    family(Kind::Canal);
+    pair(Shape::Over, Kind::Street, Kind::River, 2);
+    pair(Shape::Over, Kind::Lane, Kind::River, 2);
+    pair(Shape::Over, Kind::Wide, Kind::River, 2);
+    pair(Shape::Over, Kind::National, Kind::River, 2);
+    pair(Shape::Over, Kind::JR, Kind::River, 2);
+    pair(Shape::Over, Kind::Private, Kind::River, 2);
+    pair(Shape::Over, Kind::Street, Kind::Canal, 2);
+    pair(Shape::Over, Kind::Expressway, Kind::River, 2);
+    pair(Shape::Cross2, Kind::River, Kind::Canal, 2);
+    newRow();
+    // Sea and shore: the corner pieces laid out as they fit together.
+    // Left: a lake's rim; right: an island's shore.
+    piece(Shape::CoastBay, Kind::Coast, 0); piece(Shape::CoastLine, Kind::Coast, 0);
+    piece(Shape::CoastBay, Kind::Coast, 1); piece(Shape::CoastCape, Kind::Coast, 0);
+    piece(Shape::CoastLine, Kind::Coast, 2); piece(Shape::CoastCape, Kind::Coast, 1);
+    piece(Shape::CoastLine, Kind::Coast, 3); art("sea"); piece(Shape::CoastLine, Kind::Coast, 1);
+    piece(Shape::CoastLine, Kind::Coast, 1); art("white"); piece(Shape::CoastLine, Kind::Coast, 3);
+    piece(Shape::CoastBay, Kind::Coast, 3); piece(Shape::CoastLine, Kind::Coast, 2);
+    piece(Shape::CoastBay, Kind::Coast, 2); piece(Shape::CoastCape, Kind::Coast, 3);
+    piece(Shape::CoastLine, Kind::Coast, 0); piece(Shape::CoastCape, Kind::Coast, 2);
+    for (int r = 0; r < 4; ++r) piece(Shape::CoastDiag, Kind::Coast, r);
+    for (int r = 0; r < 4; ++r) piece(Shape::CoastDiag, Kind::Coast, r, true);
+    for (auto a : {"sea", "sea_waves", "pond", "pond_small", "marsh", "pier", "beach",
+                   "harbour", "waterfall", "dam", "ferry", "well"})
+      art(a);
+
+    // ---- page 3: map symbols and landmarks
+    at(3, 0);
+    piece(Shape::Straight, Kind::Street); // gives the page its road colour
+    for (auto a : {"post", "post_main", "school", "school_high", "university", "kindergarten",
+                   "shrine", "temple", "church", "hospital", "clinic", "police_box",
+                   "police", "fire", "cityhall", "ward_office", "library", "museum",
+                   "onsen", "factory", "power", "lighthouse", "castle", "monument",
+                   "paddy_sym", "field", "orchard", "tea", "forest_broad", "forest_conifer",
+                   "bamboo", "grassland", "cemetery", "elder_home", "court", "tax_office",
+                   "weather", "radio_tower", "chimney", "windmill", "fishing_port", "historic"})
+      art(a);
+    at(3, kSecondSectionRow);
+    for (auto a : {"konbini", "konbini2", "gas", "parking", "bank", "bus_stop",
+                   "taxi", "signal"})
+      art(a);
+    // landmarks that a street runs through
+    piece(Shape::Straight, Kind::Street, 0, false, Kind::None, Footbridge);
+    piece(Shape::Straight, Kind::Street, 0, false, Kind::None, Tunnel);
+    piece(Shape::Straight, Kind::Street, 1, false, Kind::None, Tunnel);
+    for (auto a : {"tree",
+                   "trees", "pine", "mountain", "house", "house2", "apartment",
+                   "tower", "here", "goal", "toilet", "supermarket", "restaurant",
+                   "cafe", "hotel", "pharmacy", "park_sym", "playground", "pool",
+                   "stadium", "shop", "office", "mansion", "warehouse", "dept_store",
+                   "information", "atm", "coinlot", "bicycle", "car", "person"})
+      art(a);
+  }
+};
+
+} // namespace sheetgen

@@ -1,0 +1,510 @@
+// Connecting pieces (roads, railways, rivers, shores) drawn from a distance
+// field: every piece is a set of centre lines, and each pixel takes its colour
+// from its distance to the nearest line through the kind's cross-section.
+// Because the cross-section depends only on that distance, two pieces of one
+// kind that meet at an edge agree there pixel for pixel. All drawing is done
+// in the piece's canonical orientation and turned into place at the end.
+#include "Draw.h"
+
+#include <cmath>
+#include <algorithm>
+#include <optional>
+
+namespace sheetgen {
+namespace {
+
+struct Pt {
+  double x, y;
+};
+
+struct Stroke {
+  Kind kind;
+  int layer = 0;
+  int group = 0;        // strokes of one road share a group
+  bool bridge = false;  // parapets beside it
+  double waterSign = 1; // coasts: which side of the line is water
+  std::vector<Pt> pts;
+  std::vector<double> phase; // repeating pattern position at each point
+};
+
+struct Hit {
+  double d = 1e9;  // distance to the line
+  double sd = 0;   // signed: positive on the right of travel
+  double phase = 0;
+  double along = 0; // where along the stroke, 0..1, of the nearest point
+};
+
+Hit nearest(const Stroke &s, Pt p) {
+  Hit best;
+  double total = 0;
+  std::vector<double> len;
+  for (size_t i = 0; i + 1 < s.pts.size(); ++i) {
+    len.push_back(std::hypot(s.pts[i + 1].x - s.pts[i].x, s.pts[i + 1].y - s.pts[i].y));
+    total += len.back();
+  }
+  double run = 0;
+  for (size_t i = 0; i + 1 < s.pts.size(); ++i) {
+    const Pt a = s.pts[i], b = s.pts[i + 1];
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double l2 = dx * dx + dy * dy;
+    double t = l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    const double qx = a.x + t * dx, qy = a.y + t * dy;
+    const double d = std::hypot(p.x - qx, p.y - qy);
+    if (d < best.d - 1e-9) {
+      best.d = d;
+      const double cross = dx * (p.y - qy) - dy * (p.x - qx);
+      best.sd = (cross >= 0 ? d : -d) * s.waterSign;
+      best.phase = s.phase[i] + t * (s.phase[i + 1] - s.phase[i]);
+      best.along = total > 0 ? (run + t * len[i]) / total : 0;
+    }
+    run += len[i];
+  }
+  return best;
+}
+
+// What a pixel of a cross-section is: road surface beats the markings at its
+// edge, which beat the outline, so where two roads meet the surfaces merge
+// and the outlines stop at the mouth of the side road.
+enum Cls { Surface = 0, Marking = 1, Outline = 2, Nothing = 3 };
+
+struct Paint {
+  int cls = Nothing;
+  QRgb colour = 0;
+  QRgb plain = 0; // the surface without centre markings, for junctions
+};
+
+Paint surf(QRgb c, QRgb plain) { return {Surface, c, plain}; }
+Paint surf(QRgb c) { return {Surface, c, c}; }
+
+double frac(double v) { return v - std::floor(v); }
+
+// Half the width a kind covers, outline included.
+double extent(Kind k) {
+  switch (k) {
+  case Kind::Street: return 8;
+  case Kind::Lane: return 5;
+  case Kind::Wide:
+  case Kind::National:
+  case Kind::Expressway: return 10; // wider and a diagonal would reach the cell's corner
+  case Kind::Ramp: return 6;
+  case Kind::JR:
+  case Kind::Private: return 3;
+  case Kind::Subway: return 2;
+  case Kind::River: return 8;
+  case Kind::Canal: return 7;
+  case Kind::Coast: return 100;
+  case Kind::None: return 0;
+  }
+  return 0;
+}
+
+Paint profile(Kind k, const Hit &h) {
+  const double d = h.d;
+  switch (k) {
+  case Kind::Street:
+    if (d < 5) return surf(pal::streetAsphalt);
+    if (d < 6) return {Marking, pal::white, pal::white};
+    if (d < 7) return surf(pal::streetAsphalt);
+    if (d < 8) return {Outline, pal::roadOutline, 0};
+    break;
+  case Kind::Lane:
+    if (d < 4) return surf(pal::laneAsphalt);
+    if (d < 5) return {Outline, pal::laneOutline, 0};
+    break;
+  case Kind::Wide:
+  case Kind::National:
+  case Kind::Expressway: {
+    const QRgb fill = k == Kind::Wide ? pal::wideAsphalt
+                    : k == Kind::National ? pal::national : pal::expressway;
+    const QRgb line = k == Kind::National ? pal::white : pal::white;
+    if (d < 1) {
+      if (k == Kind::Expressway) return surf(pal::expresswayMedian, fill);
+      if (k == Kind::National) return surf(line, fill);
+      // broken centre line: gaps fall where pieces meet and at the middle
+      const double f = frac(h.phase * 2);
+      return surf(f > 0.25 && f < 0.75 ? line : fill, fill);
+    }
+    if (d < 7) return surf(fill);
+    if (d < 8) return {Marking, pal::white, pal::white};
+    if (d < 9) return surf(fill);
+    if (d < 10)
+      return {Outline, k == Kind::Wide ? pal::roadOutline
+                       : k == Kind::National ? pal::nationalOutline : pal::expresswayOutline, 0};
+    break;
+  }
+  case Kind::Ramp:
+    if (d < 5) return surf(pal::ramp);
+    if (d < 6) return {Outline, pal::expresswayOutline, 0};
+    break;
+  case Kind::JR: {
+    if (d < 2) {
+      const double f = frac(h.phase);
+      return surf(f < 0.25 || f >= 0.75 ? pal::railBlack : pal::white, pal::railBlack);
+    }
+    if (d < 3) return {Outline, pal::railBlack, 0};
+    break;
+  }
+  case Kind::Private: {
+    if (d < 1) return surf(pal::railBlack);
+    if (d < 3) {
+      // cross ties twice a period, two pixels wide whatever the curvature
+      const double f = frac(h.phase * 2);
+      if (std::abs(f - 0.5) < 0.07) return {Marking, pal::railBlack, pal::railBlack};
+    }
+    break;
+  }
+  case Kind::Subway:
+    if (d < 2) {
+      const double f = frac(h.phase * 2);
+      if (f > 0.15 && f < 0.85) return surf(pal::subway);
+      return {Marking, pal::white, pal::white};
+    }
+    break;
+  case Kind::River:
+    if (d < 7) return surf(pal::water);
+    if (d < 8) return {Outline, pal::waterLine, 0};
+    break;
+  case Kind::Canal:
+    if (d < 5) return surf(pal::canalWater);
+    if (d < 6) return {Marking, pal::stone, pal::stone};
+    if (d < 7) return {Outline, pal::stoneDark, 0};
+    break;
+  case Kind::Coast: {
+    const double s = h.sd;
+    if (s >= 1) return surf(pal::water);
+    if (s >= -1) return {Outline, pal::waterLine, 0};
+    if (s >= -3) return {Outline, pal::beach, 0};
+    break;
+  }
+  case Kind::None: break;
+  }
+  return {};
+}
+
+// ---- building centre lines
+struct Builder {
+  std::vector<Stroke> strokes;
+  int group = 0;
+
+  Stroke &add(Kind k, std::vector<Pt> pts, std::vector<double> ph, int layer = 0) {
+    Stroke s;
+    s.kind = k; s.layer = layer; s.group = group;
+    s.pts = std::move(pts); s.phase = std::move(ph);
+    strokes.push_back(std::move(s));
+    return strokes.back();
+  }
+  void nextRoad() { ++group; }
+
+  // Pattern phase runs one period per 16 pixels on square lines and per
+  // 16 units of x-y (or x+y) on diagonals: in both cases a whole number at
+  // every edge midpoint, so neighbours agree.
+  void horizontal(Kind k, int layer = 0) { add(k, {{-16, 16}, {48, 16}}, {-1, 3}, layer); }
+  void vertical(Kind k, int layer = 0) { add(k, {{16, -16}, {16, 48}}, {-1, 3}, layer); }
+  void southStem(Kind k, int layer = 0) { add(k, {{16, 16}, {16, 48}}, {1, 3}, layer); }
+  void slash(Kind k) { add(k, {{-8, 56}, {56, -8}}, {-4, 4}); }
+  void arcES(Kind k) {
+    std::vector<Pt> pts{{48, 16}};
+    std::vector<double> ph{3};
+    const int n = 48;
+    for (int i = 0; i <= n; ++i) {
+      const double a = -M_PI / 2 - (M_PI / 2) * i / n;
+      pts.push_back({32 + 16 * std::cos(a), 32 + 16 * std::sin(a)});
+      ph.push_back(2 + 2.0 * i / n);
+    }
+    pts.push_back({16, 48});
+    ph.push_back(5);
+    add(k, pts, ph);
+  }
+  // A cubic from p0 to p3, leaving along d0 and arriving along d3.
+  void bezier(Kind k, Pt p0, Pt d0, Pt p3, Pt d3, double reach0, double reach3, double ph0,
+              int layer = 0) {
+    const Pt p1{p0.x + d0.x * reach0, p0.y + d0.y * reach0};
+    const Pt p2{p3.x - d3.x * reach3, p3.y - d3.y * reach3};
+    std::vector<Pt> pts;
+    const int n = 48;
+    double len = 0;
+    for (int i = 0; i <= n; ++i) {
+      const double t = double(i) / n, u = 1 - t;
+      pts.push_back({u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x,
+                     u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y});
+      if (i) len += std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
+    }
+    const double periods = std::max(1.0, std::round(len / 13));
+    std::vector<double> ph;
+    double run = 0;
+    for (int i = 0; i <= n; ++i) {
+      if (i) run += std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
+      ph.push_back(ph0 + periods * run / len);
+    }
+    add(k, pts, ph, layer);
+  }
+};
+
+constexpr double kR = 0.70710678118654752;
+
+// The line a port's neighbour draws, for the two pixels next to the edge.
+Stroke portLine(const Port &p, int edge, int layer) {
+  Stroke s;
+  s.kind = p.kind; s.layer = layer;
+  const bool square = p.cut == Cut::Square;
+  if (edge == East || edge == West) {
+    const double x = edge == East ? 32 : 0;
+    if (square) { s.pts = {{-16, 16}, {48, 16}}; s.phase = {-1, 3}; }
+    else if (p.cut == Cut::Slash) { s.pts = {{x - 40, 56}, {x + 40, -24}}; s.phase = {(x - 96) / 16, (x + 64) / 16}; }
+    else { s.pts = {{x - 40, -24}, {x + 40, 56}}; s.phase = {(x - 64) / 16, (x + 96) / 16}; }
+    if (p.kind == Kind::Coast && ((p.side == 1) != (s.pts[1].x > s.pts[0].x))) s.waterSign = -1;
+  } else {
+    const double y = edge == South ? 32 : 0;
+    if (square) { s.pts = {{16, -16}, {16, 48}}; s.phase = {-1, 3}; }
+    else if (p.cut == Cut::Slash) { s.pts = {{-24, y + 40}, {56, y - 40}}; s.phase = {(-24 - y - 40) / 16, (56 - y + 40) / 16}; }
+    else { s.pts = {{-24, y - 40}, {56, y + 40}}; s.phase = {(y - 64) / 16, (y + 96) / 16}; }
+    // right of travel: for a downward line that is west, i.e. smaller x
+    if (p.kind == Kind::Coast) {
+      const bool down = s.pts[1].y > s.pts[0].y;
+      const bool waterRightIsLargerX = !down; // travelling up, the right is east
+      if ((p.side == 1) != waterRightIsLargerX) s.waterSign = -1;
+    }
+  }
+  return s;
+}
+
+void buildShape(const Cell &c, Builder &b) {
+  const Kind k = c.kind, o = c.other;
+  switch (c.shape) {
+  case Shape::Art: break;
+  case Shape::Straight: b.horizontal(k); break;
+  case Shape::Curve: b.arcES(k); break;
+  case Shape::Tee: b.horizontal(k); b.southStem(k); break;
+  case Shape::Cross: b.horizontal(k); b.nextRoad(); b.vertical(k); break;
+  case Shape::DeadEnd: b.southStem(k); break;
+  case Shape::Diagonal: b.slash(k); break;
+  case Shape::DiagJoin: {
+    // The diagonal turns up to meet the straight road square on: met at an
+    // angle, its far side would only reach the road beyond the east edge.
+    b.horizontal(k);
+    b.nextRoad();
+    const double e = extent(k);
+    if (e <= 8) {
+      b.add(k, {{-8, 56}, {19, 29}}, {-4, -0.625});
+      b.bezier(k, {19, 29}, {kR, -kR}, {21, 18}, {0, -1}, 4, 4, -0.625);
+    } else {
+      // a wide road has less room before the east edge
+      b.add(k, {{-8, 56}, {16, 32}}, {-4, -1});
+      b.bezier(k, {16, 32}, {kR, -kR}, {29 - e, 18}, {0, -1}, 5, 4, -1);
+    }
+    break;
+  }
+  case Shape::Cross2: b.horizontal(k); b.nextRoad(); b.vertical(o); break;
+  case Shape::Tee2: b.horizontal(k); b.nextRoad(); b.southStem(o); break;
+  case Shape::Merge:
+    b.horizontal(k);
+    b.nextRoad();
+    b.add(o, {{16, 48}, {16, 32}}, {3, 2});
+    b.bezier(o, {16, 32}, {0, -1}, {27, 20}, {1, 0}, 7, 7, 2);
+    break;
+  case Shape::Over:
+  case Shape::LevelCrossing:
+    b.vertical(o, 0);
+    b.nextRoad();
+    b.horizontal(k, 1);
+    b.strokes.back().bridge = c.shape == Shape::Over;
+    break;
+  case Shape::CoastLine: b.horizontal(k); break;
+  case Shape::CoastBay: b.arcES(k); b.strokes.back().waterSign = -1; break;
+  case Shape::CoastCape: b.arcES(k); break;
+  case Shape::CoastDiag: b.slash(k); break;
+  }
+}
+
+// Parapets of a bridge: a gap, then a dark rail, flaring out at the ends.
+std::optional<QRgb> parapet(const Stroke &s, Pt p) {
+  const double e = extent(s.kind);
+  const double d = std::abs(p.y - 16);
+  if (p.x < 3 || p.x > 29) return std::nullopt;
+  const bool flare = p.x < 6 || p.x > 26;
+  const double rail = flare ? e + 2 : e + 1;
+  if (d >= e && d < rail) return pal::white;
+  if (d >= rail && d < rail + 1) return pal::bridgeRail;
+  return std::nullopt;
+}
+
+void decorate(const Cell &c, QImage &img) {
+  auto set = [&](int x, int y, QRgb v) { img.setPixel(x, y, v); };
+  if (c.deco & Zebra) {
+    // bars along the traffic, across the carriageway, clear of the edge bands
+    auto bars = [&](int x0, int x1, bool vertical) {
+      for (int a = x0; a < x1; ++a)
+        for (int t = 11; t <= 20; ++t)
+          if (((t - 15) % 3 + 3) % 3 < 2) vertical ? set(t, a, pal::white) : set(a, t, pal::white);
+    };
+    if (c.shape == Shape::Straight) bars(11, 21, false);
+    else {
+      bars(25, 29, false); bars(3, 7, false);
+      if (c.shape == Shape::Cross) bars(3, 7, true);
+      bars(25, 29, true);
+    }
+  }
+  if (c.deco & Station) {
+    const bool jr = c.kind == Kind::JR;
+    for (int x = 5; x < 27; ++x)
+      for (int y = 11; y < 21; ++y) {
+        const bool rim = x < 6 || x > 25 || y < 12 || y > 19;
+        const bool rim2 = jr && (x < 7 || x > 24 || y < 13 || y > 18);
+        set(x, y, rim ? pal::railBlack : rim2 ? pal::railBlack
+                   : c.kind == Kind::Subway ? pal::subwayLight : pal::white);
+      }
+    for (int x = 14; x < 18; ++x)
+      for (int y = 14; y < 18; ++y) set(x, y, pal::red);
+  }
+  if (c.deco & Toll) {
+    for (int x = 14; x < 18; ++x)
+      for (int y = 6; y < 26; ++y) set(x, y, (x == 14 || x == 17) ? pal::tollRoof : pal::white);
+    for (int y = 8; y < 26; y += 4)
+      for (int x = 15; x < 17; ++x) { set(x, y, pal::tollBooth); set(x, y + 1, pal::tollBooth); }
+  }
+  if (c.deco & Footbridge) {
+    // deck across the street with steps down at both ends
+    for (int y = 2; y < 30; ++y)
+      for (int x = 12; x < 20; ++x)
+        set(x, y, (x == 12 || x == 19 || y == 2 || y == 29) ? pal::darkBlue : 0xFF78A0C8);
+    for (int y : {4, 6, 8, 23, 25, 27})
+      for (int x = 13; x < 19; ++x) set(x, y, pal::darkBlue);
+  }
+  if (c.deco & Tunnel) {
+    // the hillside covers the street between two portals
+    for (int y = 1; y < 31; ++y)
+      for (int x = 7; x < 25; ++x) set(x, y, ((x * 7 + y * 3) % 11 == 0) ? pal::darkGreen : pal::grassDark);
+    for (int y = 4; y < 28; ++y)
+      for (int x : {6, 7, 8, 23, 24, 25})
+        set(x, y, (x == 6 || x == 25 || y == 4 || y == 27) ? pal::ink : pal::lightGrey);
+    for (int y = 7; y < 25; ++y) set(7, y, pal::ink), set(24, y, pal::ink);
+  }
+  if (c.shape == Shape::LevelCrossing) {
+    // warning posts, yellow and black, at each corner of the crossing
+    const double e = extent(c.other);
+    const int l = 16 - int(e) + 1, r = 16 + int(e) - 2;
+    for (int x : {l, r})
+      for (int y : {10, 21}) {
+        set(x, y, pal::yellow); set(x + 1, y, pal::railBlack);
+        set(x, y + 1, pal::railBlack); set(x + 1, y + 1, pal::yellow);
+      }
+  }
+}
+
+// The outermost row or column of each edge is exactly what the neighbour
+// across it expects: ground where nothing crosses, the port's own line where
+// something does. Square ports go before diagonal ones, so at a shared corner
+// the diagonal, which continues into the corner, wins.
+void sealEdges(const Cell &c, const Builder &b, QImage &img) {
+  const auto ports = detail::canonicalPorts(c.shape, c.kind, c.other);
+  int top = 0;
+  for (auto &s : b.strokes) top = std::max(top, s.layer);
+  auto pixelOf = [](int e, int i) {
+    switch (e) {
+    case North: return std::pair{i, 0};
+    case East: return std::pair{kIcon - 1, i};
+    case South: return std::pair{i, kIcon - 1};
+    default: return std::pair{0, i};
+    }
+  };
+  for (int pass = 0; pass < 2; ++pass)
+    for (int e = 0; e < 4; ++e) {
+      const Port &p = ports[e];
+      if (!p.open()) continue;
+      if ((p.cut == Cut::Square) != (pass == 0)) continue;
+      int layer = 0;
+      for (auto &s : b.strokes)
+        if (s.kind == p.kind) { layer = s.layer; break; }
+      const Stroke line = portLine(p, e, layer);
+      for (int i = 0; i < kIcon; ++i) {
+        auto [x, y] = pixelOf(e, i);
+        const Hit h = nearest(line, {x + 0.5, y + 0.5});
+        const Paint pt = profile(line.kind, h);
+        if (pt.cls != Nothing) img.setPixel(x, y, pt.colour);
+        // a lower layer may show beside a bridge; only clear true ground
+        else if (layer == top) img.setPixel(x, y, pal::white);
+      }
+    }
+}
+
+} // namespace
+
+QImage drawPiece(const Cell &c) {
+  Builder b;
+  buildShape(c, b);
+  const auto ports = detail::canonicalPorts(c.shape, c.kind, c.other);
+
+  QImage img(kIcon, kIcon, QImage::Format_RGB32);
+  img.fill(pal::white);
+  int layers = 1;
+  for (auto &s : b.strokes) layers = std::max(layers, s.layer + 1);
+
+  for (int layer = 0; layer < layers; ++layer) {
+    std::vector<std::pair<int, Stroke>> edges;
+    for (int e = 0; e < 4; ++e) {
+      if (!ports[e].open()) continue;
+      // which layer carries this port: the one with a stroke of its kind
+      int pl = 0;
+      for (auto &s : b.strokes)
+        if (s.kind == ports[e].kind) { pl = s.layer; break; }
+      if (pl == layer) edges.emplace_back(e, portLine(ports[e], e, layer));
+    }
+    for (int y = 0; y < kIcon; ++y)
+      for (int x = 0; x < kIcon; ++x) {
+        const Pt p{x + 0.5, y + 0.5};
+        // next to an edge, the port's own line decides, as it does next door
+        bool done = false;
+        for (auto &[e, line] : edges) {
+          const bool near = (e == East && x >= 30) || (e == West && x <= 1) ||
+                            (e == South && y >= 30) || (e == North && y <= 1);
+          if (!near) continue;
+          const Hit h = nearest(line, p);
+          if (line.kind != Kind::Coast && h.d > extent(line.kind) + 1.5) continue;
+          const Paint pt = profile(line.kind, h);
+          img.setPixel(x, y, pt.cls == Nothing ? pal::white : pt.colour);
+          done = true;
+          break;
+        }
+        if (done) continue;
+        // within one road the nearest line decides; between roads the
+        // better class of pixel wins
+        std::vector<std::pair<Hit, const Stroke *>> roads;
+        for (auto &s : b.strokes) {
+          if (s.layer != layer) continue;
+          const Hit h = nearest(s, p);
+          auto it = std::find_if(roads.begin(), roads.end(),
+                                 [&](auto &r) { return r.second->group == s.group; });
+          if (it == roads.end()) roads.emplace_back(h, &s);
+          else if (h.d < it->first.d) *it = {h, &s};
+        }
+        Paint best;
+        int surfaces = 0;
+        for (auto &[h, s] : roads) {
+          Paint pt = profile(s->kind, h);
+          if (pt.cls == Surface) ++surfaces;
+          if (s->bridge && pt.cls == Nothing)
+            if (auto r = parapet(*s, p)) pt = {Outline, *r, 0};
+          if (pt.cls < best.cls) best = pt;
+        }
+        if (best.cls == Nothing) continue;
+        img.setPixel(x, y, surfaces >= 2 ? best.plain : best.colour);
+      }
+  }
+  decorate(c, img);
+  sealEdges(c, b, img);
+  return orient(img, c.rot, c.mirror);
+}
+
+QImage orient(const QImage &src, int rot, bool mirror) {
+  QImage img = mirror ? src.mirrored(true, false) : src;
+  for (int r = 0; r < rot; ++r) {
+    QImage t(img.height(), img.width(), img.format());
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) t.setPixel(img.height() - 1 - y, x, img.pixel(x, y));
+    img = t;
+  }
+  return img;
+}
+
+} // namespace sheetgen
