@@ -3,6 +3,7 @@
 #include "app/Layout.h"
 #include "picture/Raster.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -85,10 +86,7 @@ bool Palette::ShowSheetPage()
         EmptyIconColour = PictureA.PixelAt(0, PictureA.Height() - 1);
     for (int c = 0; c <= 5; ++c) {
         for (int r = 0; r <= 14; ++r) {
-            const QString path = UserIconPath(6 * r + c);
-            if (!QFileInfo::exists(path))
-                continue;
-            const QImage icon = readSmallPicture(path);
+            const QImage icon = userIcon(6 * r + c, UserIconPath(6 * r + c));
             if (!icon.isNull())
                 PictureA.CopyRect(32 * c, kUserAreaTop + 32 * r, 32, 32, icon);
         }
@@ -96,6 +94,23 @@ bool Palette::ShowSheetPage()
     restoreEnabled = false;
     notify();
     return true;
+}
+
+QImage Palette::userIcon(int slot, const QString &path)
+{
+    CachedIcon &cached = iconCache_[slot];
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        cached = CachedIcon();
+        return QImage();
+    }
+    const qint64 modified = info.lastModified().toMSecsSinceEpoch();
+    if (cached.size == info.size() && cached.modified == modified && !cached.image.isNull())
+        return cached.image;
+    cached.size = info.size();
+    cached.modified = modified;
+    cached.image = readSmallPicture(path);
+    return cached.image;
 }
 
 Palette::AOutcome Palette::pressSheetA(Button b, int x, int y, bool rangeShown, bool selectOnly)

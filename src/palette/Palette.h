@@ -5,6 +5,7 @@
 #include "picture/Picture.h"
 
 #include <QString>
+#include <array>
 
 // The icon palette: sheet A (icons that are selected, then placed) above
 // sheet B (stamps and tools that act at once), four pages of them, and the
@@ -73,4 +74,14 @@ public:
 private:
     void scrollChanged();
     void notify();
+    QImage userIcon(int slot, const QString &path);
+
+    // Decoded user icons, re-read only when their file changed, so that a
+    // page switch does not decode ninety small files again.
+    struct CachedIcon {
+        qint64 size = -1;
+        qint64 modified = 0;
+        QImage image;
+    };
+    std::array<CachedIcon, kUserSlots> iconCache_;
 };
