@@ -1,9 +1,11 @@
 #include "palette/Palette.h"
 
 #include "app/Layout.h"
+#include "picture/BmpFast.h"
 #include "picture/Raster.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -12,6 +14,14 @@ namespace {
 // Sheets and user icons are small; anything announcing more is damaged.
 QImage readSmallPicture(const QString &path)
 {
+    {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly) && f.size() <= 64 * 1024 * 1024) {
+            QImage plain = decodePlainBmp(f.readAll());
+            if (!plain.isNull())
+                return plain;
+        }
+    }
     QImageReader reader(path);
     reader.setAutoTransform(false);
     const QSize size = reader.size();

@@ -1,9 +1,12 @@
+#include "picture/BmpFast.h"
 #include "picture/Overlay.h"
 #include "picture/Picture.h"
 #include "picture/PictureView.h"
 #include "picture/Raster.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <cstring>
 #include <QtTest>
 
 namespace {
@@ -125,6 +128,29 @@ private slots:
         raster::stampKeyed(map, QPoint(6, 6), icon);
         QCOMPARE(map.pixel(7, 7), qRgb(255, 0, 0));
         QCOMPARE(map.pixel(6, 6), qRgb(9, 9, 9));
+    }
+
+    void plainBmpMatchesTheGeneralReader()
+    {
+        const QImage img = numbered(37, 11); // odd width: rows are padded
+        QByteArray bytes;
+        QBuffer buf(&bytes);
+        buf.open(QIODevice::WriteOnly);
+        QVERIFY(img.save(&buf, "BMP"));
+        QCOMPARE(decodePlainBmp(bytes), QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(decodePlainBmp(bytes), img);
+        // Top-down rows (negative height) read the other way round.
+        QByteArray topDown = bytes;
+        const qint32 h = -11;
+        std::memcpy(topDown.data() + 22, &h, 4);
+        QCOMPARE(decodePlainBmp(topDown), img.mirrored(false, true));
+        // Anything short, compressed or not a BMP is left to the general reader.
+        QVERIFY(decodePlainBmp(bytes.left(bytes.size() - 1)).isNull());
+        QVERIFY(decodePlainBmp(QByteArray("BM")).isNull());
+        QByteArray huge = bytes;
+        const qint32 w = 1 << 30;
+        std::memcpy(huge.data() + 18, &w, 4);
+        QVERIFY(decodePlainBmp(huge).isNull());
     }
 
     void overlaysNeverReachTheImage()
