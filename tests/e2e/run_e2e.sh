@@ -83,7 +83,8 @@ shot placed
 box=$(cursor_box placed)
 cx=${box#*+}; cx=${cx%+*}; cy=${box##*+}
 colour=$(pixel placed $((225 + cx + 16)) $((73 + cy + 16)))
-check "Enter places an icon (cell centre $colour)" "[ -n '$colour' ] && [ '$colour' != FFFFFF ]"
+road=$(convert "$(dirname "$APP")/MA0.bmp" -format '%[hex:p{16,16}]' info: 2>/dev/null)
+check "Enter places the first road piece (cell centre $colour, road $road)" "[ -n '$colour' ] && [ '$colour' = '$road' ]"
 
 # Save through the toolbar's dialog.
 xdotool mousemove 144 40 click 1
