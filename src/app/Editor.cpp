@@ -180,7 +180,7 @@ void Editor::ResizeMainWindow(int W, int H, int outerW, int outerH)
                          std::max(0, L.Picture3.height() - L.CommandANo.height()));
 
     palette.viewportHeight = L.Picture3.height();
-    palette.VScrollImg.largeChange = std::max(1, L.Picture3.height() / 32 - 1);
+    palette.VScrollImg.largeChange = L.Picture3.height() / 32 - 1;
     if (L.Picture3.height() > palette.stripHeight()) {
         palette.VScrollImg.enabled = false;
     } else {
@@ -591,7 +591,7 @@ void Editor::pressSheetA(int button, int x, int y, bool selectOnly)
     const auto outcome = palette.pressSheetA(Palette::Button(button), x, y, canvas.rangeShown(), selectOnly);
     switch (outcome) {
     case Palette::AOutcome::Place: PlaceSelectedIcon(*this); break;
-    case Palette::AOutcome::Tile: TileSelectedIcon(*this); break;
+    case Palette::AOutcome::Tile: runRangeMenu(0); break; // the range menu's tiling, which dismisses the range
     default: break; // the icon pop-up menus arrive later
     }
 }

@@ -29,6 +29,7 @@ public:
     // between uses, like a common dialog object.
     struct FileDialog {
         QString initialDir;
+        QString lastDir; // the folder the last accepted use ended in
         QString fileName;
         QString filter; // "description|patterns|description|patterns..."
         int filterIndex = 1;

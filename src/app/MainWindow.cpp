@@ -269,7 +269,7 @@ void MainWindow::applyScrollBar(QScrollBar *bar, const ScrollBar &model)
 {
     bar->setRange(model.min, std::max(model.min, model.max));
     bar->setSingleStep(model.smallChange);
-    bar->setPageStep(model.largeChange);
+    bar->setPageStep(std::max(1, model.largeChange));
     bar->setValue(model.value);
     bar->setEnabled(model.enabled);
 }
@@ -310,6 +310,11 @@ void MainWindow::sync()
     pageButton_->raise();
     paletteBar_->setGeometry(L.VScrollImg);
     applyScrollBar(paletteBar_, pal.VScrollImg);
+    if (pal.stripTop != shownStripTop_) {
+        // Every change of the palette's scroll value hands the keys to the map.
+        shownStripTop_ = pal.stripTop;
+        mapView_->setFocus();
+    }
 
     mapFrame_->setGeometry(L.PictureFrm);
     sizeLabel_->setText(ed.LabelS);
@@ -432,8 +437,11 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void MainWindow::mousePressEvent(QMouseEvent *)
+void MainWindow::mousePressEvent(QMouseEvent *e)
 {
+    // Presses that child controls pass on are theirs, not the window's.
+    if (childAt(e->position().toPoint()))
+        return;
     editor_->windowButtonDown();
     sync();
 }

@@ -84,6 +84,7 @@ private:
     QScrollBar *hbar_ = nullptr;          // HScroll1
     KeyTextServer *keyServer_ = nullptr;
     QRect shownPaletteCursor_;
+    int shownStripTop_ = 0;
     bool syncing_ = false;
     bool closing_ = false;
 };

@@ -87,7 +87,7 @@ bool QtInteraction::runFileDialog(FileDialog &dialog, bool save)
     fd.setNameFilters(filters);
     if (dialog.filterIndex >= 1 && dialog.filterIndex <= filters.size())
         fd.selectNameFilter(filters[dialog.filterIndex - 1]);
-    QString dir = dialog.initialDir;
+    QString dir = dialog.lastDir.isEmpty() ? dialog.initialDir : dialog.lastDir;
     if (!dialog.fileName.isEmpty()) {
         const QFileInfo fi(dialog.fileName);
         if (fi.isAbsolute())
@@ -99,6 +99,8 @@ bool QtInteraction::runFileDialog(FileDialog &dialog, bool save)
     if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
         return false;
     dialog.fileName = fd.selectedFiles().constFirst();
+    // Like the platform's own dialogs, the next use starts where this one ended.
+    dialog.lastDir = fd.directory().absolutePath();
     dialog.filterIndex = std::max(1, int(filters.indexOf(fd.selectedNameFilter())) + 1);
     return true;
 }

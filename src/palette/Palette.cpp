@@ -75,27 +75,34 @@ QString Palette::sheetPath(const QString &installDir, char sheet, int page)
 void Palette::InitPalette()
 {
     SheetPage = 3;
-    ShowSheetPage();
+    // At start-up a missing sheet is passed over silently and the window
+    // opens with whatever could be read.
+    ShowSheetPage(false);
     Shape2.rect = QRect(0, 0, 32, 32);
     notify();
 }
 
-bool Palette::ShowSheetPage()
+bool Palette::ShowSheetPage(bool keepPageOnFailure)
 {
     const int page = (SheetPage + 1) % 4;
-    // Both sheets are read before anything changes, so the palette never
-    // shows half a page.
     const QImage a = readSmallPicture(sheetPath(installDir, 'A', page));
-    const QImage b = readSmallPicture(sheetPath(installDir, 'B', page));
-    if (a.isNull() || b.isNull())
-        return false;
+    const QImage b = a.isNull() ? QImage() : readSmallPicture(sheetPath(installDir, 'B', page));
+    if (keepPageOnFailure && (a.isNull() || b.isNull()))
+        return false; // both are read first, so the palette never shows half a page
     SheetPage = page;
+    if (a.isNull())
+        return false;
     PictureA.SetPicture(a);
-    PictureB.SetPicture(b);
     if (page == 0)
         EmptyIconColour = PictureA.PixelAt(0, PictureA.Height() - 1);
+    if (b.isNull()) {
+        notify();
+        return false;
+    }
+    PictureB.SetPicture(b);
     for (int c = 0; c <= 5; ++c) {
         for (int r = 0; r <= 14; ++r) {
+            // A damaged user icon leaves its own slot blank, not the rest.
             const QImage icon = userIcon(6 * r + c, UserIconPath(6 * r + c));
             if (!icon.isNull())
                 PictureA.CopyRect(32 * c, kUserAreaTop + 32 * r, 32, 32, icon);

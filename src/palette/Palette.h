@@ -42,9 +42,9 @@ public:
     static QString sheetPath(const QString &installDir, char sheet, int page);
 
     void InitPalette();
-    // Steps to the next page. A sheet that cannot be read keeps the page
-    // shown before and answers false.
-    bool ShowSheetPage();
+    // Steps to the next page; false when a sheet could not be read. With
+    // keepPageOnFailure the page shown before stays whole.
+    bool ShowSheetPage(bool keepPageOnFailure = true);
 
     enum class Button { Left = 1, Right = 2, Middle = 4 };
 

@@ -165,8 +165,8 @@ private slots:
         QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 1, 0));
         QCOMPARE(ed.canvas.Picture1.Image().pixel(63, 31), iconColour(0, 1, 0));
         QCOMPARE(ed.canvas.Picture1.PixelAt(64, 0), kWhite);
-        ed.HideRange();
-        ed.pressSheetA(1, 100, 0); // the next press places normally
+        QVERIFY(!ed.canvas.rangeShown()); // tiling dismisses the range
+        ed.pressSheetA(1, 100, 0);          // so the next press places normally
         QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 3, 0));
     }
 
@@ -233,6 +233,18 @@ private slots:
         ed.KeyDown(33, 0); // back to the last row: beyond the maximum, the palette stays
         QCOMPARE(pal.SelectedIconRow, 80);
         QCOMPARE(pal.VScrollImg.value, 80 <= pal.VScrollImg.max ? 80 : rows);
+    }
+
+    void startUpWithoutSheetB()
+    {
+        QTemporaryDir install;
+        writeSheets(install.path(), 1);
+        QFile::remove(install.path() + "/MB0.bmp");
+        EditorFixture f(install.path());
+        QCOMPARE(f->palette.SheetPage, 0);
+        QCOMPARE(f->palette.PictureA.Image().pixel(0, 0), iconColour(0, 0, 0));
+        QCOMPARE(toRgb(f->palette.EmptyIconColour), kEmpty);
+        QVERIFY(f.ui.messages.empty());
     }
 
     void unreadableSheetKeepsThePageShown()
