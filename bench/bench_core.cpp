@@ -2,6 +2,7 @@
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "app/QtInteraction.h"
+#include "picture/PictureView.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -120,6 +121,33 @@ void BM_ShowSheetPageWith90UserIcons(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ShowSheetPageWith90UserIcons)->Unit(benchmark::kMicrosecond);
+
+// One step of a range drag over the largest map: the frame grows by a cell
+// and the visible part of what changed is composed again, as the view does.
+void BM_DragStepLargestMap(benchmark::State &state)
+{
+    MapCanvas canvas;
+    canvas.resizeMap(2048, 2048);
+    canvas.placeGrid();
+    QRect dirty;
+    canvas.onOverlayChanged = [&](QRect r) { dirty = r; };
+    std::vector<const Overlay *> overlays;
+    for (const Overlay &l : canvas.grid)
+        overlays.push_back(&l);
+    overlays.push_back(&canvas.Shape3);
+    overlays.push_back(&canvas.Line3);
+    overlays.push_back(&canvas.Shape1);
+    const QRect visible(0, 0, 1030, 900);
+    canvas.buttonDown(5, 5);
+    int step = 0;
+    for (auto _ : state) {
+        const int cell = 1 + step++ % 28;
+        canvas.ExtendRange(32 * cell + 5, 32 * cell + 5);
+        QImage shown = PictureView::compose(canvas.Picture1.Image(), overlays, dirty.intersected(visible));
+        benchmark::DoNotOptimize(shown.constBits());
+    }
+}
+BENCHMARK(BM_DragStepLargestMap)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

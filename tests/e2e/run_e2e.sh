@@ -86,6 +86,16 @@ colour=$(pixel placed $((225 + cx + 16)) $((73 + cy + 16)))
 road=$(convert "$(dirname "$APP")/MA0.bmp" -format '%[hex:p{16,16}]' info: 2>/dev/null)
 check "Enter places the first road piece (cell centre $colour, road $road)" "[ -n '$colour' ] && [ '$colour' = '$road' ]"
 
+# Copy the cell through the system clipboard and paste it one cell down.
+"$APP" --send-keys 67_2 && "$APP" --send-keys 40_0 && "$APP" --send-keys 86_2
+shot pasted
+pasted=$(pixel pasted $((225 + cx + 16)) $((73 + cy + 32 + 16)))
+check "Ctrl+C, Down, Ctrl+V copies the cell through the clipboard ($pasted)" "[ '$pasted' = '$road' ]"
+"$APP" --send-keys 90_2
+shot undone
+undone=$(pixel undone $((225 + cx + 16)) $((73 + cy + 32 + 16)))
+check "Ctrl+Z takes the paste back ($undone)" "[ '$undone' = FFFFFF ]"
+
 # Save through the toolbar's dialog.
 xdotool mousemove 144 40 click 1
 if wait_for 'Save|保存' 1; then
