@@ -3,8 +3,7 @@
 #include "app/Editor.h"
 #include "edit/EditSupport.h"
 
-#include <QFileInfo>
-#include <QImageReader>
+#include "picture/PictureFile.h"
 
 namespace {
 
@@ -13,35 +12,6 @@ constexpr int kCell = MapCanvas::kCell;
 QRect cursorCell(const Editor &ed)
 {
     return QRect(ed.canvas.cursorPos(), QSize(kCell, kCell));
-}
-
-// The picture files the cell's load command accepts, judged by content and
-// not by the name: the same four kinds its file dialog offers.
-bool isCellPictureFormat(const QByteArray &format)
-{
-    return format == "bmp" || format == "jpeg" || format == "gif" || format == "ico";
-}
-
-// A picture to load into the map, or nothing. Anything announcing more pixels
-// than a sane photograph is refused before decoding, so a damaged or hostile
-// header cannot make the command allocate gigabytes.
-QImage readCellPicture(const QString &path)
-{
-    if (!QFileInfo(path).isFile())
-        return QImage();
-    QImageReader reader(path);
-    reader.setAutoTransform(false);
-    reader.setAllocationLimit(256);
-    if (!isCellPictureFormat(reader.format()))
-        return QImage();
-    const QSize size = reader.size();
-    constexpr int kMaxSide = 16384;
-    if (size.isValid() && (size.width() > kMaxSide || size.height() > kMaxSide))
-        return QImage();
-    const QImage img = reader.read();
-    if (img.isNull())
-        return img;
-    return raster::opaqueOver(img, toRgb(kWhite));
 }
 
 } // namespace
@@ -141,7 +111,7 @@ void LoadImageIntoCell(Editor &ed)
         return;
     if (dlg.fileName.isEmpty())
         return;
-    const QImage img = readCellPicture(dlg.fileName);
+    const QImage img = LoadPictureFile(dlg.fileName);
     if (img.isNull())
         return;
     ed.Picture2.SetPicture(img);

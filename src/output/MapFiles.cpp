@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
@@ -54,17 +53,6 @@ bool writePdf(const QImage &image, QIODevice *device)
     return p.end();
 }
 
-QImage opaqueOnWhite(const QImage &img)
-{
-    if (!img.hasAlphaChannel())
-        return img.convertToFormat(QImage::Format_RGB32);
-    QImage out(img.size(), QImage::Format_RGB32);
-    out.fill(Qt::white);
-    QPainter p(&out);
-    p.drawImage(0, 0, img);
-    p.end();
-    return out;
-}
 
 } // namespace
 
@@ -188,33 +176,3 @@ QSize mapSizeForPicture(QSize picture)
     return QSize(side(picture.width()), side(picture.height()));
 }
 
-QImage decodePicture(const QString &path, const QByteArray &format, QSize keep)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QImageReader reader(&file, format);
-    if (!format.isEmpty()) {
-        reader.setAutoDetectImageFormat(false);
-    } else {
-        static const QList<QByteArray> generic{"bmp", "jpeg", "gif", "ico"};
-        if (!generic.contains(reader.format()))
-            return {};
-    }
-    const QSize full = reader.size();
-    if (!full.isValid() || full.isEmpty())
-        return {};
-    if (qint64(full.width()) * full.height() > kMaxDecodedPixels)
-        return {};
-    const QSize kept = full.boundedTo(keep).expandedTo(QSize(1, 1));
-    // Decoders that can stop early (JPEG) produce only the kept corner; the
-    // others are cropped by the reader after decoding.
-    if (kept != full)
-        reader.setClipRect(QRect(QPoint(0, 0), kept));
-    QImage img = reader.read();
-    if (img.isNull())
-        return {};
-    if (img.width() > kept.width() || img.height() > kept.height())
-        img = img.copy(QRect(QPoint(0, 0), kept));
-    return opaqueOnWhite(img);
-}

@@ -59,14 +59,3 @@ QSize mapSizeForPicture(QSize picture);
 
 // Largest picture side the loaders keep; the map can hold no more.
 constexpr int kMaxLoadedSide = 2048;
-// Pictures whose header announces more pixels than this are not decoded at
-// all (128 MB at four bytes a pixel, the decoders' own default ceiling), so a
-// hostile header cannot exhaust memory.
-constexpr qint64 kMaxDecodedPixels = qint64(32) * 1024 * 1024;
-
-// Decodes a picture file, keeping at most `keep` pixels from the top-left.
-// `format` forces one decoder ("png"); empty accepts the formats the generic
-// picture loader reads (BMP, JPEG, GIF, ICO), recognised by content. The
-// result is opaque RGB32, transparent areas laid on white. A null image when
-// the file cannot be read.
-QImage decodePicture(const QString &path, const QByteArray &format, QSize keep);

@@ -2,6 +2,7 @@
 
 #include "app/Editor.h"
 #include "output/MapFiles.h"
+#include "picture/PictureFile.h"
 
 #include <QFileInfo>
 
@@ -66,7 +67,7 @@ bool LoadPngPicture(Picture &picture, const QString &fileName)
     if (!header)
         return false;
     const QSize size = header->boundedTo(QSize(kMaxLoadedSide, kMaxLoadedSide));
-    const QImage image = decodePicture(fileName, "png", size);
+    const QImage image = picturefile::decode(fileName, "png", size);
     if (image.isNull())
         return false;
     picture.Resize(size.width(), size.height());
@@ -92,7 +93,7 @@ void OpenPictureAsMap(Editor &ed)
     if (isPngName(name)) {
         loaded = LoadPngPicture(scratch, name);
     } else {
-        const QImage image = decodePicture(name, QByteArray(), QSize(kMaxLoadedSide, kMaxLoadedSide));
+        const QImage image = picturefile::decode(name, QByteArray(), QSize(kMaxLoadedSide, kMaxLoadedSide));
         if (!image.isNull()) {
             scratch.SetPicture(image, true);
             loaded = true;

@@ -1,39 +1,12 @@
 #include "palette/Palette.h"
 
 #include "app/Layout.h"
-#include "picture/BmpFast.h"
+#include "picture/PictureFile.h"
 #include "picture/Raster.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
-namespace {
-
-// Sheets and user icons are small; anything announcing more is damaged.
-QImage readSmallPicture(const QString &path)
-{
-    {
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly) && f.size() <= 64 * 1024 * 1024) {
-            QImage plain = decodePlainBmp(f.readAll());
-            if (!plain.isNull())
-                return plain;
-        }
-    }
-    QImageReader reader(path);
-    reader.setAutoTransform(false);
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > 4096 || size.height() > 8192))
-        return QImage();
-    QImage img = reader.read();
-    if (img.isNull())
-        return img;
-    return img.convertToFormat(QImage::Format_RGB32);
-}
-
-} // namespace
 
 Palette::Palette()
 {
@@ -85,8 +58,8 @@ void Palette::InitPalette()
 bool Palette::ShowSheetPage(bool keepPageOnFailure)
 {
     const int page = (SheetPage + 1) % 4;
-    const QImage a = readSmallPicture(sheetPath(installDir, 'A', page));
-    const QImage b = a.isNull() ? QImage() : readSmallPicture(sheetPath(installDir, 'B', page));
+    const QImage a = LoadPictureFile(sheetPath(installDir, 'A', page));
+    const QImage b = a.isNull() ? QImage() : LoadPictureFile(sheetPath(installDir, 'B', page));
     if (keepPageOnFailure && (a.isNull() || b.isNull()))
         return false; // both are read first, so the palette never shows half a page
     SheetPage = page;
@@ -126,7 +99,7 @@ QImage Palette::userIcon(int slot, const QString &path)
         return cached.image;
     cached.size = info.size();
     cached.modified = modified;
-    cached.image = readSmallPicture(path);
+    cached.image = LoadPictureFile(path);
     return cached.image;
 }
 
