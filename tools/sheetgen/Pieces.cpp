@@ -102,6 +102,27 @@ double extent(Kind k) {
   return 0;
 }
 
+// Half the width of the part between the edge markings: a side road's own
+// centre line stops where it reaches this part of the road it joins.
+double carriageway(Kind k) {
+  switch (k) {
+  case Kind::Street: return 5;
+  case Kind::Lane: return 4;
+  case Kind::Wide:
+  case Kind::National:
+  case Kind::Expressway: return 7;
+  case Kind::Ramp: return 5;
+  case Kind::JR: return 2;
+  case Kind::Private: return 1;
+  case Kind::Subway: return 2;
+  case Kind::River: return 7;
+  case Kind::Canal: return 5;
+  case Kind::Coast:
+  case Kind::None: return 0;
+  }
+  return 0;
+}
+
 Paint profile(Kind k, const Hit &h) {
   const double d = h.d;
   switch (k) {
@@ -539,6 +560,7 @@ QImage drawCanonical(const Cell &c) {
             continue;
           }
           double &f = fillet[it - roads.begin()];
+          if (s.blend > 0 && it->first.d < carriageway(s.kind)) continue;
           f = smin(f, h.d, s.blend);
           if (h.d < it->first.d) *it = {h, &s};
         }
