@@ -293,7 +293,8 @@ private:
     pair(Shape::Tee2, Kind::Lane, Kind::Street, 4);
     newRow();
     for (auto a : {"ground", "grass", "sand", "white", "park", "paddy", "gravel", "plaza", "tiles",
-                   "lot", "lot_h", "lot_v"})
+                   "lot", "lot_h", "lot_v", "pavement", "rooftops", "vegetables", "parked_cars",
+                   "hedge", "schoolyard"})
       art(a);
 
     // ---- page 1: major roads
