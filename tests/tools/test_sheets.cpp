@@ -102,7 +102,8 @@ private slots:
 
   // Every two pieces that share an open port must meet without a seam. A
   // diagonal crosses the edge at 45 degrees, so it continues one pixel
-  // further along the edge in the neighbour.
+  // further along the edge in the neighbour. The inner edge of a two-cell
+  // piece is crossed at any angle; its halves are checked by where they sit.
   // Pieces on different pages meet too (a street joins a national road).
   void seams_data() {
     QTest::addColumn<int>("edge"); // the edge of A that meets B
@@ -116,7 +117,7 @@ private slots:
     for (int p = 0; p < kPages; ++p) sheets[p] = load("MA", p);
     int pairs = 0;
     for (const Cell &a : Layout::get().cells()) {
-      if (!a.ports[edge].open()) continue;
+      if (!a.ports[edge].open() || a.ports[edge].cut == Cut::Link) continue;
       for (const Cell &b : Layout::get().cells()) {
         if (!(b.ports[facing] == a.ports[edge])) continue;
         const Cut cut = a.ports[edge].cut;
@@ -135,6 +136,43 @@ private slots:
       }
     }
     QVERIFY(pairs > 0);
+  }
+
+  // The user picks up a two-cell piece as it sits in the palette: across
+  // each inner edge lies the other half of the same piece.
+  void twoCellPiecesSitTogether() {
+    const auto &cells = Layout::get().cells();
+    const int steps[4] = {-kColumns, 1, kColumns, -1};
+    for (const Cell &a : cells)
+      for (int e = 0; e < 4; ++e) {
+        if (a.ports[e].cut != Cut::Link) continue;
+        const int col = a.index % kColumns;
+        QVERIFY(!(e == East && col == kColumns - 1) && !(e == West && col == 0));
+        const auto b = std::find_if(cells.begin(), cells.end(), [&](const Cell &c) {
+          return c.page == a.page && c.index == a.index + steps[e];
+        });
+        QVERIFY2(b != cells.end() && b->ports[(e + 2) % 4] == a.ports[e] &&
+                     b->shape == a.shape && b->part != a.part,
+                 qPrintable(QStringLiteral("MA%1 #%2").arg(a.page).arg(a.index)));
+      }
+  }
+
+  // Where nothing crosses an edge of a piece, the edge is bare ground: no
+  // fragment of a road may spill into the cell beside it. Shores are land
+  // on one side and water on the other, so they are left out.
+  void closedEdgesAreBlank() {
+    QImage sheets[kPages];
+    for (int p = 0; p < kPages; ++p) sheets[p] = load("MA", p);
+    for (const Cell &c : Layout::get().cells()) {
+      if (!c.isPiece() || c.kind == Kind::Coast) continue;
+      for (int e = 0; e < 4; ++e) {
+        if (c.ports[e].open()) continue;
+        for (int i = 0; i < kIcon; ++i)
+          if (edgePixel(sheets[c.page], c.index, e, i) != rgb(0xFFFFFF))
+            QFAIL(qPrintable(QStringLiteral("MA%1 #%2 edge %3 pixel %4 is not ground")
+                                 .arg(c.page).arg(c.index).arg(e).arg(i)));
+      }
+    }
   }
 
   void stamps_data() {

@@ -96,6 +96,60 @@ void parkingLot(C &c, int lines) {
     for (int j = 3; j < 29; ++j) lines == 1 ? c.px(i, j, pal::white) : c.px(j, i, pal::white);
 }
 
+// Ground for a neighbourhood block: pieces that tile in any arrangement.
+void pavementTex(C &c) {
+  c.rect(0, 0, 32, 32, 0xFFE1DCD2);
+  for (int i = 0; i < 32; i += 4) {
+    c.rect(0, i, 32, 1, 0xFFC8C3B9);
+    c.rect(i + ((i / 4) % 2) * 2, 0, 1, 32, 0xFFE1DCD2);
+  }
+  for (int y = 0; y < 32; y += 4)
+    for (int x = ((y / 4) % 2) * 4; x < 32; x += 8) c.rect(x, y, 1, 4, 0xFFC8C3B9);
+}
+
+// Houses packed roof to roof, as a dense residential block looks from above.
+void rooftopsTex(C &c) {
+  c.rect(0, 0, 32, 32, pal::ground);
+  const QRgb roofs[4] = {pal::roof, 0xFF6E7890, 0xFF8C6E50, 0xFF5A8264};
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 2; ++i) {
+      const QRgb r = roofs[(i + 2 * j + j) % 4];
+      const int x = i * 16 + 2, y = j * 16 + 2;
+      c.box(x, y, 12, 12, r, pal::ink);
+      c.rect(x + 1, y + 5, 10, 1, 0xFF000000 | (qRgb(qRed(r) * 3 / 4, qGreen(r) * 3 / 4, qBlue(r) * 3 / 4) & 0xFFFFFF));
+    }
+}
+
+void vegetableTex(C &c) {
+  c.rect(0, 0, 32, 32, 0xFFD2B48C);
+  for (int y = 2; y < 32; y += 4) {
+    c.rect(0, y + 2, 32, 1, 0xFFB4966E);
+    for (int x = 1; x < 32; x += 4) c.rect(x, y, 2, 2, pal::leaf), c.px(x, y - 1, pal::green);
+  }
+}
+
+void parkedCarsTex(C &c) {
+  c.rect(0, 0, 32, 32, pal::laneAsphalt);
+  for (int x = 0; x < 32; x += 8) c.rect(x, 0, 1, 32, pal::white);
+  const QRgb cars[4] = {pal::red, pal::blue, pal::white, pal::darkGrey};
+  for (int i = 0; i < 4; ++i) {
+    const int x = i * 8 + 2;
+    c.box(x, 4 + (i % 2) * 14, 5, 10, cars[i], pal::ink);
+    c.rect(x + 1, 6 + (i % 2) * 14, 3, 2, pal::window);
+  }
+}
+
+void hedgeTex(C &c) {
+  c.rect(0, 0, 32, 32, pal::green);
+  for (int y = 0; y < 32; y += 4)
+    for (int x = (y / 4 % 2) * 2; x < 32; x += 4) c.px(x, y, pal::darkGreen), c.px(x + 1, y + 1, pal::leaf);
+}
+
+void schoolyardTex(C &c) {
+  c.rect(0, 0, 32, 32, 0xFFE6C8A0);
+  dots(c, 0xFFCDAA82, 8, 2, 3);
+}
+
 // ---- water
 void seaTex(C &c, bool waves) {
   c.rect(0, 0, 32, 32, pal::water);
@@ -761,6 +815,12 @@ const std::map<std::string_view, std::function<void(C &)>> &drawings() {
       {"forestfloor", forestTex},
       {"water_plain", [](C &c) { seaTex(c, false); }},
       {"lot", [](C &c) { parkingLot(c, 0); }},
+      {"pavement", pavementTex},
+      {"rooftops", rooftopsTex},
+      {"vegetables", vegetableTex},
+      {"parked_cars", parkedCarsTex},
+      {"hedge", hedgeTex},
+      {"schoolyard", schoolyardTex},
       {"lot_h", [](C &c) { parkingLot(c, 1); }},
       {"lot_v", [](C &c) { parkingLot(c, 2); }},
       {"sea", [](C &c) { seaTex(c, false); }},

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -39,14 +40,16 @@ enum Edge : int { North = 0, East = 1, South = 2, West = 3 };
 // How a line crosses an edge at the edge's midpoint: square on, or at 45
 // degrees. Slash rises to the right ("/"), Backslash falls to the right ("\").
 // A diagonal continues into the neighbour one pixel further along the edge,
-// so its seam is compared with that shift.
-enum class Cut : std::uint8_t { None, Square, Slash, Backslash };
+// so its seam is compared with that shift. Link is the inner edge of a
+// two-cell piece: it meets only the other half of the same piece.
+enum class Cut : std::uint8_t { None, Square, Slash, Backslash, Link };
 
 struct Port {
   Kind kind = Kind::None;
   Cut cut = Cut::None;
-  // Coasts only: 1 when the water lies towards larger x (north/south edges)
-  // or larger y (east/west edges) from the crossing point.
+  // Coasts: 1 when the water lies towards larger x (north/south edges) or
+  // larger y (east/west edges) from the crossing point. Links: which
+  // two-cell piece, so that a half meets only its own other half.
   std::uint8_t side = 0;
   bool open() const { return cut != Cut::None; }
   bool operator==(const Port &) const = default;
@@ -60,7 +63,11 @@ enum class Shape : std::uint8_t {
   Cross,
   DeadEnd,    // comes in from the south, stops in the middle
   Diagonal,   // "/" from the south edge to the east edge
-  DiagJoin,   // east-west road; a "/" diagonal from the south runs into it
+  // Two cells side by side, part 0 west of part 1. A 45-degree line meets a
+  // square one only on a cell edge, so a turn or a junction between them
+  // needs the cells on both sides of that edge.
+  DiagBend,   // from the west of part 0, turns to leave part 1 as "/" northwards
+  DiagTee,    // east-west road; a "/" diagonal from the south of part 0 ends on it
   Cross2,     // east-west `kind` meets north-south `other` on the level
   Tee2,       // east-west `kind`, `other` joins from the south
   Merge,      // east-west `kind`, `other` slips in from the south heading east
@@ -83,10 +90,13 @@ struct Cell {
   int rot = 0;          // quarter turns clockwise, applied after mirroring
   bool mirror = false;  // east-west flip
   int deco = Plain;
+  int part = 0;         // which half of a two-cell piece
   std::string_view art; // name of the drawing for Shape::Art
   std::array<Port, 4> ports{};
   bool isPiece() const { return shape != Shape::Art; }
 };
+
+inline bool twoCell(Shape s) { return s == Shape::DiagBend || s == Shape::DiagTee; }
 
 namespace detail {
 
@@ -94,9 +104,9 @@ inline Cut flipCut(Cut c) {
   return c == Cut::Slash ? Cut::Backslash : c == Cut::Backslash ? Cut::Slash : c;
 }
 
-inline std::array<Port, 4> canonicalPorts(Shape s, Kind k, Kind o) {
+inline std::array<Port, 4> canonicalPorts(Shape s, Kind k, Kind o, int part = 0) {
   std::array<Port, 4> p{};
-  const Port sq{k, Cut::Square, 0}, sl{k, Cut::Slash, 0};
+  const Port sq{k, Cut::Square, 0}, sl{k, Cut::Slash, 0}, link{k, Cut::Link, 0};
   const Port osq{o, Cut::Square, 0};
   switch (s) {
   case Shape::Art: break;
@@ -106,7 +116,14 @@ inline std::array<Port, 4> canonicalPorts(Shape s, Kind k, Kind o) {
   case Shape::Cross: p.fill(sq); break;
   case Shape::DeadEnd: p[South] = sq; break;
   case Shape::Diagonal: p[South] = p[East] = sl; break;
-  case Shape::DiagJoin: p[East] = p[West] = sq; p[South] = sl; break;
+  case Shape::DiagBend:
+    if (part == 0) p[West] = sq, p[East] = link;
+    else p[West] = link, p[North] = sl;
+    break;
+  case Shape::DiagTee:
+    if (part == 0) p[West] = sq, p[South] = sl, p[East] = link;
+    else p[West] = link, p[East] = sq;
+    break;
   case Shape::Cross2:
   case Shape::Over:
   case Shape::LevelCrossing: p[East] = p[West] = sq; p[North] = p[South] = osq; break;
@@ -123,15 +140,15 @@ inline std::array<Port, 4> canonicalPorts(Shape s, Kind k, Kind o) {
 } // namespace detail
 
 // Ports after mirroring east-west and turning `rot` quarter turns clockwise.
-inline std::array<Port, 4> portsOf(Shape s, Kind k, Kind o, int rot, bool mirror) {
-  auto p = detail::canonicalPorts(s, k, o);
+inline std::array<Port, 4> portsOf(Shape s, Kind k, Kind o, int rot, bool mirror, int part = 0) {
+  auto p = detail::canonicalPorts(s, k, o, part);
   if (mirror) {
     std::array<Port, 4> m{};
     for (int e = 0; e < 4; ++e) {
       int to = (e == East) ? West : (e == West) ? East : e;
       m[to] = p[e];
       m[to].cut = detail::flipCut(p[e].cut);
-      if (e == North || e == South) m[to].side ^= 1;
+      if ((e == North || e == South) && k == Kind::Coast) m[to].side ^= 1;
     }
     p = m;
   }
@@ -140,13 +157,26 @@ inline std::array<Port, 4> portsOf(Shape s, Kind k, Kind o, int rot, bool mirror
     for (int e = 0; e < 4; ++e) {
       q[(e + 1) % 4] = p[e];
       q[(e + 1) % 4].cut = detail::flipCut(p[e].cut);
-      if (e == East || e == West) q[(e + 1) % 4].side ^= 1;
+      if ((e == East || e == West) && k == Kind::Coast) q[(e + 1) % 4].side ^= 1;
     }
     p = q;
   }
-  for (auto &x : p)
+  for (auto &x : p) {
     if (!x.open()) x = Port{};
+    if (x.cut == Cut::Link)
+      x.side = std::uint8_t(1 + (s == Shape::DiagTee ? 8 : 0) + rot + (mirror ? 4 : 0));
+  }
   return p;
+}
+
+// Where part 1 of a two-cell piece lies from part 0, in cells, once turned.
+struct Step {
+  int dx, dy;
+};
+inline Step partStep(int rot, bool mirror) {
+  Step d{mirror ? -1 : 1, 0};
+  for (int r = 0; r < rot; ++r) d = {-d.dy, d.dx};
+  return d;
 }
 
 // A spare cell of a piece family: a variant piece or a drawing.
@@ -174,11 +204,23 @@ private:
   void skip(int n = 1) { next_ += n; }
   void newRow() { if (next_ % kColumns) next_ += kColumns - next_ % kColumns; }
   void piece(Shape s, Kind k, int rot = 0, bool mirror = false, Kind o = Kind::None, int deco = Plain) {
+    put(next_++, s, k, rot, mirror, o, deco, 0);
+  }
+  void put(int index, Shape s, Kind k, int rot, bool mirror, Kind o, int deco, int part) {
     Cell c;
-    c.page = page_; c.index = next_++; c.shape = s; c.kind = k; c.other = o;
-    c.rot = rot; c.mirror = mirror; c.deco = deco;
-    c.ports = portsOf(s, k, o, rot, mirror);
+    c.page = page_; c.index = index; c.shape = s; c.kind = k; c.other = o;
+    c.rot = rot; c.mirror = mirror; c.deco = deco; c.part = part;
+    c.ports = portsOf(s, k, o, rot, mirror, part);
     cells_.push_back(c);
+  }
+  // Both halves of a two-cell piece, sitting in the palette as they sit on
+  // the map, the upper or left one at `index`.
+  void twoCells(int index, Shape s, Kind k, int rot, bool mirror) {
+    const Step d = partStep(rot, mirror);
+    const int step = d.dx + d.dy * kColumns;
+    const int first = step > 0 ? 0 : 1;
+    put(index, s, k, rot, mirror, Kind::None, Plain, first);
+    put(index + std::abs(step), s, k, rot, mirror, Kind::None, Plain, 1 - first);
   }
   void art(std::string_view name) {
     Cell c;
@@ -186,16 +228,17 @@ private:
     cells_.push_back(c);
   }
 
-  // Five rows. Columns 1-3 of the first three rows hold the corners, tees and
-  // crossing as a 3x3 block that tiles into a street grid exactly as it sits
-  // in the palette; column 0 the straights, columns 4-5 the dead ends. The
-  // last two rows are the diagonals and the pieces where a diagonal meets a
-  // straight road.
+  // Nine rows. Columns 1-3 of the first three rows hold the corners, tees
+  // and crossing as a 3x3 block that tiles into a street grid exactly as it
+  // sits in the palette; column 0 the straights, columns 4-5 the dead ends.
+  // Then the four diagonals, and the two-cell bends and diagonal junctions:
+  // the east-west ones first, then the north-south ones, two rows tall.
   void family(Kind k, Extra e1 = {}, Extra e2 = {}, Extra e3 = {}) {
     auto extra = [&](const Extra &e) {
       if (e.shape == Shape::Art) art(e.art);
       else piece(e.shape, k, e.rot, false, Kind::None, e.deco);
     };
+    const int row = next_ / kColumns;
     piece(Shape::Straight, k, 0);
     piece(Shape::Curve, k, 0); piece(Shape::Tee, k, 0); piece(Shape::Curve, k, 1);
     piece(Shape::DeadEnd, k, 3); piece(Shape::DeadEnd, k, 1);
@@ -208,8 +251,17 @@ private:
     // A "/" road chains rot 0 and 2, a "\" road rot 1 and 3.
     piece(Shape::Diagonal, k, 0); piece(Shape::Diagonal, k, 2);
     piece(Shape::Diagonal, k, 1); piece(Shape::Diagonal, k, 3);
-    for (bool m : {false, true})
-      for (int r = 0; r < 4; ++r) piece(Shape::DiagJoin, k, r, m);
+    const auto at = [&](int r, int col) { return (row + r) * kColumns + col; };
+    const int across[8][2] = {{3, 4}, {4, 0}, {4, 2}, {4, 4}, {5, 0}, {5, 2}, {6, 0}, {6, 2}};
+    const int down[8][2] = {{5, 4}, {5, 5}, {7, 0}, {7, 1}, {7, 2}, {7, 3}, {7, 4}, {7, 5}};
+    int h = 0, v = 0;
+    for (Shape s : {Shape::DiagBend, Shape::DiagTee})
+      for (int r : {0, 2})
+        for (bool m : {false, true}) twoCells(at(across[h][0], across[h][1]), s, k, r, m), ++h;
+    for (Shape s : {Shape::DiagBend, Shape::DiagTee})
+      for (int r : {1, 3})
+        for (bool m : {false, true}) twoCells(at(down[v][0], down[v][1]), s, k, r, m), ++v;
+    next_ = at(9, 0);
   }
 
   // Every orientation of a two-kind piece.
@@ -241,7 +293,8 @@ private:
     pair(Shape::Tee2, Kind::Lane, Kind::Street, 4);
     newRow();
     for (auto a : {"ground", "grass", "sand", "white", "park", "paddy", "gravel", "plaza", "tiles",
-                   "lot", "lot_h", "lot_v"})
+                   "lot", "lot_h", "lot_v", "pavement", "rooftops", "vegetables", "parked_cars",
+                   "hedge", "schoolyard"})
       art(a);
 
     // ---- page 1: major roads
@@ -254,9 +307,6 @@ private:
     pair(Shape::Tee2, Kind::National, Kind::Street, 4);
     pair(Shape::Cross2, Kind::National, Kind::Wide, 2);
     pair(Shape::Tee2, Kind::National, Kind::Wide, 4);
-    pair(Shape::Over, Kind::National, Kind::Street, 2);
-    pair(Shape::Over, Kind::Wide, Kind::Street, 2);
-    pair(Shape::Over, Kind::Street, Kind::National, 2);
     newRow();
 
     at(1, kSecondSectionRow);
@@ -266,6 +316,9 @@ private:
     for (int r = 0; r < 4; ++r) piece(Shape::Merge, Kind::Expressway, r, false, Kind::Ramp);
     for (int r = 0; r < 4; ++r) piece(Shape::Merge, Kind::Expressway, r, true, Kind::Ramp);
     newRow();
+    pair(Shape::Over, Kind::National, Kind::Street, 2);
+    pair(Shape::Over, Kind::Wide, Kind::Street, 2);
+    pair(Shape::Over, Kind::Street, Kind::National, 2);
     pair(Shape::Over, Kind::Expressway, Kind::Expressway, 2); // junction: one over the other
     pair(Shape::Over, Kind::Expressway, Kind::Street, 2);
     pair(Shape::Over, Kind::Expressway, Kind::Wide, 2);
@@ -284,22 +337,22 @@ private:
            {Shape::Straight, 1, Station});
     family(Kind::Private, {Shape::Art, 0, Plain, "subway_entrance2"}, {Shape::Straight, 0, Station},
            {Shape::Straight, 1, Station});
-    family(Kind::Subway, {Shape::Art, 0, Plain, "subway_sign"}, {Shape::Straight, 0, Station},
-           {Shape::Straight, 1, Station});
     pair(Shape::LevelCrossing, Kind::JR, Kind::Street, 2);
     pair(Shape::LevelCrossing, Kind::Private, Kind::Street, 2);
     pair(Shape::LevelCrossing, Kind::Private, Kind::Lane, 2);
+    newRow();
+
+    at(2, kSecondSectionRow);
+    family(Kind::Subway, {Shape::Art, 0, Plain, "subway_sign"}, {Shape::Straight, 0, Station},
+           {Shape::Straight, 1, Station});
+    family(Kind::River);
+    family(Kind::Canal);
     pair(Shape::Over, Kind::JR, Kind::Street, 2);
     pair(Shape::Over, Kind::Street, Kind::JR, 2);
     pair(Shape::Over, Kind::JR, Kind::Private, 2);
     pair(Shape::Over, Kind::Private, Kind::Street, 2);
     pair(Shape::Over, Kind::Wide, Kind::JR, 2);
     pair(Shape::Over, Kind::National, Kind::JR, 2);
-    newRow();
-
-    at(2, kSecondSectionRow);
-    family(Kind::River);
-    family(Kind::Canal);
     pair(Shape::Over, Kind::Street, Kind::River, 2);
     pair(Shape::Over, Kind::Lane, Kind::River, 2);
     pair(Shape::Over, Kind::Wide, Kind::River, 2);

@@ -23,6 +23,7 @@ struct Stroke {
   int group = 0;        // strokes of one road share a group
   bool bridge = false;  // parapets beside it
   double waterSign = 1; // coasts: which side of the line is water
+  double blend = 0;     // fillet radius where it meets the rest of its group
   std::vector<Pt> pts;
   std::vector<double> phase; // repeating pattern position at each point
 };
@@ -32,6 +33,7 @@ struct Hit {
   double sd = 0;   // signed: positive on the right of travel
   double phase = 0;
   double along = 0; // where along the stroke, 0..1, of the nearest point
+  bool diagonal = false; // the nearest stretch runs at 45 degrees
 };
 
 Hit nearest(const Stroke &s, Pt p) {
@@ -57,6 +59,7 @@ Hit nearest(const Stroke &s, Pt p) {
       best.sd = (cross >= 0 ? d : -d) * s.waterSign;
       best.phase = s.phase[i] + t * (s.phase[i + 1] - s.phase[i]);
       best.along = total > 0 ? (run + t * len[i]) / total : 0;
+      best.diagonal = std::abs(std::abs(dx) - std::abs(dy)) < 1e-6;
     }
     run += len[i];
   }
@@ -94,6 +97,27 @@ double extent(Kind k) {
   case Kind::River: return 8;
   case Kind::Canal: return 7;
   case Kind::Coast: return 100;
+  case Kind::None: return 0;
+  }
+  return 0;
+}
+
+// Half the width of the part between the edge markings: a side road's own
+// centre line stops where it reaches this part of the road it joins.
+double carriageway(Kind k) {
+  switch (k) {
+  case Kind::Street: return 5;
+  case Kind::Lane: return 4;
+  case Kind::Wide:
+  case Kind::National:
+  case Kind::Expressway: return 7;
+  case Kind::Ramp: return 5;
+  case Kind::JR: return 2;
+  case Kind::Private: return 1;
+  case Kind::Subway: return 2;
+  case Kind::River: return 7;
+  case Kind::Canal: return 5;
+  case Kind::Coast:
   case Kind::None: return 0;
   }
   return 0;
@@ -148,16 +172,19 @@ Paint profile(Kind k, const Hit &h) {
   case Kind::Private: {
     if (d < 1) return surf(pal::railBlack);
     if (d < 3) {
-      // cross ties twice a period, two pixels wide whatever the curvature
-      const double f = frac(h.phase * 2);
+      // cross ties twice a period, two pixels wide whatever the curvature;
+      // on a 45-degree line once a period, halfway between cell edges, so
+      // that no tie is cut by an edge the line crosses
+      const double f = h.diagonal ? frac(h.phase) : frac(h.phase * 2);
       if (std::abs(f - 0.5) < 0.07) return {Marking, pal::railBlack, pal::railBlack};
     }
     break;
   }
   case Kind::Subway:
     if (d < 2) {
-      const double f = frac(h.phase * 2);
-      if (f > 0.15 && f < 0.85) return surf(pal::subway);
+      // as the ties above: on a 45-degree line the gaps keep clear of edges
+      const double f = h.diagonal ? frac(h.phase + 0.5) : frac(h.phase * 2);
+      if (f > (h.diagonal ? 0.08 : 0.15) && f < (h.diagonal ? 0.92 : 0.85)) return surf(pal::subway);
       return {Marking, pal::white, pal::white};
     }
     break;
@@ -243,8 +270,35 @@ struct Builder {
 
 constexpr double kR = 0.70710678118654752;
 
+// A port on the outside of a drawing that may span two cells: which edge,
+// and along north and south edges which cell.
+struct EdgePort {
+  int edge;
+  int cell;
+  Port port;
+};
+
+std::vector<EdgePort> edgePorts(const Cell &c) {
+  std::vector<EdgePort> out;
+  const int parts = twoCell(c.shape) ? 2 : 1;
+  for (int part = 0; part < parts; ++part) {
+    const auto ports = detail::canonicalPorts(c.shape, c.kind, c.other, part);
+    for (int e = 0; e < 4; ++e)
+      if (ports[e].open() && ports[e].cut != Cut::Link) out.push_back({e, part, ports[e]});
+  }
+  return out;
+}
+
+Stroke portLineAt(const Port &p, int edge, int layer);
+
 // The line a port's neighbour draws, for the two pixels next to the edge.
-Stroke portLine(const Port &p, int edge, int layer) {
+Stroke portLine(const EdgePort &ep, int layer) {
+  Stroke s = portLineAt(ep.port, ep.edge, layer);
+  for (auto &q : s.pts) q.x += kIcon * ep.cell;
+  return s;
+}
+
+Stroke portLineAt(const Port &p, int edge, int layer) {
   Stroke s;
   s.kind = p.kind; s.layer = layer;
   const bool square = p.cut == Cut::Square;
@@ -279,20 +333,35 @@ void buildShape(const Cell &c, Builder &b) {
   case Shape::Cross: b.horizontal(k); b.nextRoad(); b.vertical(k); break;
   case Shape::DeadEnd: b.southStem(k); break;
   case Shape::Diagonal: b.slash(k); break;
-  case Shape::DiagJoin: {
-    // The diagonal turns up to meet the straight road square on: met at an
-    // angle, its far side would only reach the road beyond the east edge.
-    b.horizontal(k);
-    b.nextRoad();
-    const double e = extent(k);
-    if (e <= 8) {
-      b.add(k, {{-8, 56}, {19, 29}}, {-4, -0.625});
-      b.bezier(k, {19, 29}, {kR, -kR}, {21, 18}, {0, -1}, 4, 4, -0.625);
-    } else {
-      // a wide road has less room before the east edge
-      b.add(k, {{-8, 56}, {16, 32}}, {-4, -1});
-      b.bezier(k, {16, 32}, {kR, -kR}, {29 - e, 18}, {0, -1}, 5, 4, -1);
+  case Shape::DiagBend: {
+    // Straight until the turn, a wide arc about the corner at (32,16) where
+    // the two centre lines cross, then on along x + y = 48 past the north
+    // edge of part 1. The arc's pattern phase is stretched to the whole
+    // number of periods that keeps it nearest the straight's spacing.
+    const double r = 32, t = r * std::tan(M_PI / 8), a = 32 - t;
+    const Pt end{a + r * kR, -16 + r * kR};
+    const double arc = r * M_PI / 4;
+    const double ps = a / 16, pe0 = ((end.x - 32) - end.y) / 16;
+    const double pe = pe0 + std::round(ps + arc / 13 - pe0);
+    std::vector<Pt> pts{{-16, 16}};
+    std::vector<double> ph{-1};
+    const int n = 32;
+    for (int i = 0; i <= n; ++i) {
+      const double ang = M_PI / 2 - (M_PI / 4) * i / n;
+      pts.push_back({a + r * std::cos(ang), -16 + r * std::sin(ang)});
+      ph.push_back(ps + (pe - ps) * i / n);
     }
+    pts.push_back({end.x + 40, end.y - 40});
+    ph.push_back(pe + 80 / 16.0);
+    b.add(k, pts, ph);
+    break;
+  }
+  case Shape::DiagTee: {
+    // The diagonal stops short of the far side of the road, so that the
+    // fillets round off the mouth without bulging the road beyond it.
+    b.add(k, {{-16, 16}, {80, 16}}, {-1, 5});
+    const double f = extent(k) * 0.75;
+    b.add(k, {{-8, 56}, {32 - f, 16 + f}}, {-4, (16 - 2 * f) / 16}).blend = f;
     break;
   }
   case Shape::Cross2: b.horizontal(k); b.nextRoad(); b.vertical(o); break;
@@ -392,33 +461,39 @@ void decorate(const Cell &c, QImage &img) {
   }
 }
 
+// Polynomial smooth minimum: equal to min(a, b) unless the two are within
+// k of each other, where it dips by up to k/4 and so rounds the corner.
+double smin(double a, double b, double k) {
+  if (k <= 0) return std::min(a, b);
+  const double h = std::max(k - std::abs(a - b), 0.0) / k;
+  return std::min(a, b) - h * h * k / 4;
+}
+
 // The outermost row or column of each edge is exactly what the neighbour
 // across it expects: ground where nothing crosses, the port's own line where
 // something does. Square ports go before diagonal ones, so at a shared corner
 // the diagonal, which continues into the corner, wins.
-void sealEdges(const Cell &c, const Builder &b, QImage &img) {
-  const auto ports = detail::canonicalPorts(c.shape, c.kind, c.other);
+void sealEdges(const std::vector<EdgePort> &ports, const Builder &b, QImage &img) {
   int top = 0;
   for (auto &s : b.strokes) top = std::max(top, s.layer);
-  auto pixelOf = [](int e, int i) {
-    switch (e) {
-    case North: return std::pair{i, 0};
-    case East: return std::pair{kIcon - 1, i};
-    case South: return std::pair{i, kIcon - 1};
+  const int w = img.width();
+  auto pixelOf = [&](const EdgePort &p, int i) {
+    switch (p.edge) {
+    case North: return std::pair{p.cell * kIcon + i, 0};
+    case East: return std::pair{w - 1, i};
+    case South: return std::pair{p.cell * kIcon + i, kIcon - 1};
     default: return std::pair{0, i};
     }
   };
   for (int pass = 0; pass < 2; ++pass)
-    for (int e = 0; e < 4; ++e) {
-      const Port &p = ports[e];
-      if (!p.open()) continue;
-      if ((p.cut == Cut::Square) != (pass == 0)) continue;
+    for (const EdgePort &p : ports) {
+      if ((p.port.cut == Cut::Square) != (pass == 0)) continue;
       int layer = 0;
       for (auto &s : b.strokes)
-        if (s.kind == p.kind) { layer = s.layer; break; }
-      const Stroke line = portLine(p, e, layer);
+        if (s.kind == p.port.kind) { layer = s.layer; break; }
+      const Stroke line = portLine(p, layer);
       for (int i = 0; i < kIcon; ++i) {
-        auto [x, y] = pixelOf(e, i);
+        auto [x, y] = pixelOf(p, i);
         const Hit h = nearest(line, {x + 0.5, y + 0.5});
         const Paint pt = profile(line.kind, h);
         if (pt.cls != Nothing) img.setPixel(x, y, pt.colour);
@@ -428,36 +503,38 @@ void sealEdges(const Cell &c, const Builder &b, QImage &img) {
     }
 }
 
-} // namespace
-
-QImage drawPiece(const Cell &c) {
+// The whole drawing of a piece in its canonical orientation: one cell, or
+// both cells of a two-cell piece side by side.
+QImage drawCanonical(const Cell &c) {
   Builder b;
   buildShape(c, b);
-  const auto ports = detail::canonicalPorts(c.shape, c.kind, c.other);
+  const auto ports = edgePorts(c);
+  const int w = twoCell(c.shape) ? 2 * kIcon : kIcon;
 
-  QImage img(kIcon, kIcon, QImage::Format_RGB32);
+  QImage img(w, kIcon, QImage::Format_RGB32);
   img.fill(pal::white);
   int layers = 1;
   for (auto &s : b.strokes) layers = std::max(layers, s.layer + 1);
 
   for (int layer = 0; layer < layers; ++layer) {
-    std::vector<std::pair<int, Stroke>> edges;
-    for (int e = 0; e < 4; ++e) {
-      if (!ports[e].open()) continue;
+    std::vector<std::pair<EdgePort, Stroke>> edges;
+    for (const EdgePort &ep : ports) {
       // which layer carries this port: the one with a stroke of its kind
       int pl = 0;
       for (auto &s : b.strokes)
-        if (s.kind == ports[e].kind) { pl = s.layer; break; }
-      if (pl == layer) edges.emplace_back(e, portLine(ports[e], e, layer));
+        if (s.kind == ep.port.kind) { pl = s.layer; break; }
+      if (pl == layer) edges.emplace_back(ep, portLine(ep, layer));
     }
     for (int y = 0; y < kIcon; ++y)
-      for (int x = 0; x < kIcon; ++x) {
+      for (int x = 0; x < w; ++x) {
         const Pt p{x + 0.5, y + 0.5};
         // next to an edge, the port's own line decides, as it does next door
         bool done = false;
-        for (auto &[e, line] : edges) {
-          const bool near = (e == East && x >= 30) || (e == West && x <= 1) ||
-                            (e == South && y >= 30) || (e == North && y <= 1);
+        for (auto &[ep, line] : edges) {
+          const bool inCell = x / kIcon == ep.cell || ep.edge == East || ep.edge == West;
+          const int e = ep.edge;
+          const bool near = (e == East && x >= w - 2) || (e == West && x <= 1) ||
+                            (e == South && y >= 30 && inCell) || (e == North && y <= 1 && inCell);
           if (!near) continue;
           const Hit h = nearest(line, p);
           if (line.kind != Kind::Coast && h.d > extent(line.kind) + 1.5) continue;
@@ -467,20 +544,32 @@ QImage drawPiece(const Cell &c) {
           break;
         }
         if (done) continue;
-        // within one road the nearest line decides; between roads the
-        // better class of pixel wins
+        // within one road the nearest line decides, its corners rounded
+        // where a stroke asks for it; between roads the better class of
+        // pixel wins
         std::vector<std::pair<Hit, const Stroke *>> roads;
+        std::vector<double> fillet;
         for (auto &s : b.strokes) {
           if (s.layer != layer) continue;
           const Hit h = nearest(s, p);
           auto it = std::find_if(roads.begin(), roads.end(),
                                  [&](auto &r) { return r.second->group == s.group; });
-          if (it == roads.end()) roads.emplace_back(h, &s);
-          else if (h.d < it->first.d) *it = {h, &s};
+          if (it == roads.end()) {
+            roads.emplace_back(h, &s);
+            fillet.push_back(h.d);
+            continue;
+          }
+          double &f = fillet[it - roads.begin()];
+          if (s.blend > 0 && it->first.d < carriageway(s.kind)) continue;
+          f = smin(f, h.d, s.blend);
+          if (h.d < it->first.d) *it = {h, &s};
         }
         Paint best;
         int surfaces = 0;
-        for (auto &[h, s] : roads) {
+        for (size_t i = 0; i < roads.size(); ++i) {
+          Hit h = roads[i].first;
+          const Stroke *s = roads[i].second;
+          h.d = fillet[i];
           Paint pt = profile(s->kind, h);
           if (pt.cls == Surface) ++surfaces;
           if (s->bridge && pt.cls == Nothing)
@@ -492,8 +581,20 @@ QImage drawPiece(const Cell &c) {
       }
   }
   decorate(c, img);
-  sealEdges(c, b, img);
-  return orient(img, c.rot, c.mirror);
+  sealEdges(ports, b, img);
+  return img;
+}
+
+} // namespace
+
+QImage drawPiece(const Cell &c) {
+  const QImage whole = orient(drawCanonical(c), c.rot, c.mirror);
+  if (!twoCell(c.shape)) return whole;
+  // the half of the turned drawing that part 0 or 1 became
+  const Step d = partStep(c.rot, c.mirror);
+  const int step = c.part == 0 ? -1 : 1; // from the other half to this one
+  const int cx = (d.dx * step > 0) ? 1 : 0, cy = (d.dy * step > 0) ? 1 : 0;
+  return whole.copy(cx * kIcon, cy * kIcon, kIcon, kIcon);
 }
 
 QImage orient(const QImage &src, int rot, bool mirror) {
