@@ -1,5 +1,7 @@
 #include "output/MapFiles.h"
 
+#include "output/JpegWriter.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
@@ -114,12 +116,10 @@ QByteArray encodeMapFile(const QImage &image, MapFileType type)
         encoded = writer.write(image.convertToFormat(QImage::Format_RGB32));
         break;
     }
-    case MapFileType::Jpeg: {
-        QImageWriter writer(&buffer, "jpeg");
-        writer.setQuality(kJpegQuality);
-        encoded = writer.write(image);
+    case MapFileType::Jpeg:
+        bytes = encodeJpegFullColour(image, kJpegQuality);
+        encoded = !bytes.isEmpty();
         break;
-    }
     case MapFileType::Pdf:
         encoded = writePdf(image, &buffer);
         break;

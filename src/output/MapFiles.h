@@ -26,8 +26,8 @@ QString saveFailureTitle(MapFileType type);
 // Quality handed to the JPEG encoder. At 95 the ringing around one-pixel
 // black lines and small label text stays below a few per cent of the
 // contrast (below 90 it becomes visible as grey specks), for a file only a
-// little larger than at 90. Colour detail is still halved each way by the
-// encoder's fixed 4:2:0 sampling; PNG is the format for crisp coloured lines.
+// little larger than at 90. Colour is kept at full resolution (4:4:4), so a
+// one-pixel coloured line keeps its colour.
 constexpr int kJpegQuality = 95;
 
 // Resolution the PDF page is laid out at; a map pixel covers a whole number

@@ -342,6 +342,32 @@ private slots:
         }
     }
 
+    void jpegKeepsThinColouredLines()
+    {
+        // A map is mostly one-pixel coloured lines; halving the colour
+        // resolution would turn a red line brown.
+        QImage map(96, 96, QImage::Format_RGB32);
+        map.fill(Qt::white);
+        for (int x = 0; x < 96; ++x) {
+            map.setPixel(x, 10, qRgb(230, 0, 0));
+            map.setPixel(x, 41, qRgb(0, 0, 200));
+            map.setPixel(x, 70, qRgb(0, 140, 0));
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lines.jpg");
+        QVERIFY(writeMapFile(map, path, MapFileType::Jpeg));
+        const QImage back(path, "JPEG");
+        QCOMPARE(back.size(), map.size());
+        int worst = 0;
+        for (int y : {10, 41, 70}) {
+            for (int x = 8; x < 88; ++x) {
+                const QRgb a = map.pixel(x, y), b = back.pixel(x, y);
+                worst = std::max({worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
+            }
+        }
+        QVERIFY2(worst <= 12, qPrintable(QString::number(worst)));
+    }
+
     void pdfPassesQpdfAndShowsTheMapWithSharpPixels()
     {
         REQUIRE_TOOL("qpdf");
