@@ -79,7 +79,7 @@ void Editor::startUp()
 {
     step([&] { PrepareDataFolder(); });
     step([&] { ReadSettings(); });
-    step([&] { menusHidden = true; });
+    // The five menus exist only as pop-ups; there is no menu bar to hide them from.
     step([&] {
         LabelVVer = versionLabelText();
         caption = captionText();

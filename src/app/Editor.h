@@ -44,7 +44,6 @@ public:
     QString caption;     // window caption, title of the main window's messages
     QString LabelS;      // map size label in the map frame
     QString previewCaption, paintCaption;
-    bool menusHidden = false;
 
     static int versionMajor();
     static int versionMinor();
