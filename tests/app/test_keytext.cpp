@@ -8,7 +8,7 @@ class TestKeyText : public QObject {
     Q_OBJECT
 
     // Sends raw bytes as another program would and returns what came back.
-    static QByteArray exchange(const QByteArray &bytes, QStringList *received, KeyTextServer &server)
+    static QByteArray exchange(const QByteArray &bytes)
     {
         QLocalSocket client;
         client.connectToServer(KeyTextServer::socketPath());
@@ -24,8 +24,6 @@ class TestKeyText : public QObject {
             reply += client.readAll();
         }
         reply += client.readAll();
-        Q_UNUSED(received);
-        Q_UNUSED(server);
         return reply;
     }
 
@@ -60,17 +58,17 @@ private slots:
         QVERIFY(server.listen());
         QStringList got;
         connect(&server, &KeyTextServer::keyText, this, [&](const QString &t) { got << t; });
-        QCOMPARE(exchange("39_0\n", &got, server), QByteArray("OK\n"));
+        QCOMPARE(exchange("39_0\n"), QByteArray("OK\n"));
         QCOMPARE(got, QStringList{"39_0"});
         // Too long, not text, or never finished: dropped without an answer.
-        QVERIFY(!exchange(QByteArray(100, '1') + "\n", &got, server).startsWith("OK"));
-        QVERIFY(!exchange("\xff\xfe\n", &got, server).startsWith("OK"));
+        QVERIFY(!exchange(QByteArray(100, '1') + "\n").startsWith("OK"));
+        QVERIFY(!exchange("\xff\xfe\n").startsWith("OK"));
         QCOMPARE(got.size(), 1);
         // A client that connects and says nothing does not hold up the next.
         QLocalSocket idle;
         idle.connectToServer(KeyTextServer::socketPath());
         QVERIFY(idle.waitForConnected(1000));
-        QCOMPARE(exchange("13_0\n", &got, server), QByteArray("OK\n"));
+        QCOMPARE(exchange("13_0\n"), QByteArray("OK\n"));
         QCOMPARE(got.last(), QStringLiteral("13_0"));
     }
 
