@@ -353,7 +353,7 @@ private:
                    "fence_wood_nw", "fence_wood_ne", "fence_wood_se", "fence_wood_sw"})
       art(a);
     for (auto a : {"utility_pole", "vending", "bus_shelter", "mailbox_red", "bench", "bollards",
-                   "bike_parking", "garbage_point", "fire_hydrant", "street_lamp", "mirror", "phone_booth"})
+                   "garbage_point", "fire_hydrant", "street_lamp", "mirror", "phone_booth"})
       art(a);
 
     // ---- page 1: major roads

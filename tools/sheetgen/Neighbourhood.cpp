@@ -120,7 +120,7 @@ void eatery(C &c, QRgb board, const QString &sign, QRgb signInk, int size, QRgb 
 }
 
 void ramen(C &c) {
-  eatery(c, pal::red, "らーめん", pal::yellow, 9, pal::red, "");
+  eatery(c, pal::red, "中華", pal::yellow, 10, pal::red, "");
   // a bowl with noodles lifted on chopsticks, on the curtain
   c.rect(8, 12, 16, 8, pal::red);
   c.poly({{10, 15}, {22, 15}, {20, 19}, {12, 19}}, pal::white);
@@ -131,7 +131,8 @@ void ramen(C &c) {
 }
 
 void sushi(C &c) {
-  eatery(c, pal::lightBrown, "すし", pal::ink, 10, pal::darkBlue, "");
+  eatery(c, pal::lightBrown, "", pal::ink, 10, pal::darkBlue, "");
+  drawGlyphs(c, "SUSHI", 7, 3, pal::ink);
   // a piece of nigiri on the curtain
   c.rect(11, 16, 10, 3, pal::white);
   c.rect(10, 14, 12, 2, pal::orange);
@@ -651,22 +652,6 @@ void bollards(C &c) {
   c.rect(9, 15, 5, 1, pal::darkGrey), c.rect(19, 15, 5, 1, pal::darkGrey);
 }
 
-void bikeParking(C &c) {
-  c.rect(0, 0, 32, 32, pal::laneAsphalt);
-  c.rect(0, 1, 32, 1, pal::white);
-  c.rect(0, 30, 32, 1, pal::white);
-  // bicycles from above, front wheels in the racks
-  const QRgb frames[] = {pal::red, pal::blue, pal::darkGrey, pal::green, pal::yellow};
-  for (int i = 0; i < 5; ++i) {
-    const int x = 3 + i * 6;
-    c.rect(x, 4, 2, 8, pal::ink);
-    c.rect(x, 18, 2, 8, pal::ink);
-    c.rect(x, 12, 2, 6, frames[i]);
-    c.rect(x - 2, 10, 6, 1, pal::darkGrey);
-  }
-  c.rect(1, 6, 30, 1, pal::grey);
-}
-
 void garbagePoint(C &c) {
   // the neighbourhood's collection point: a folding net cage
   c.box(2, 8, 28, 22, pal::white, pal::ink);
@@ -676,8 +661,6 @@ void garbagePoint(C &c) {
   c.disc(10, 24, 4.5, pal::blue);
   c.disc(20, 24, 4.5, 0xFFF0F0F0);
   c.ring(20, 24, 4.5, 1, pal::grey);
-  c.box(8, 1, 16, 7, pal::yellow, pal::ink);
-  c.text("ごみ", 8, 1, 16, 7, pal::ink, 7, true);
 }
 
 void fireHydrant(C &c) {
@@ -795,7 +778,6 @@ const std::map<std::string_view, Draw> &drawings() {
         {"mailbox_red", postBoxRed},
         {"bench", bench},
         {"bollards", bollards},
-        {"bike_parking", bikeParking},
         {"garbage_point", garbagePoint},
         {"fire_hydrant", fireHydrant},
         {"street_lamp", streetLamp},
