@@ -138,6 +138,39 @@ private slots:
     QVERIFY(pairs > 0);
   }
 
+  // A street with pavements runs on from a plain street, and one lined with
+  // trees from one with pavements: where they meet, the part they share is
+  // the same pixel for pixel on both sides of the edge.
+  void streetVariantsMeet_data() {
+    QTest::addColumn<int>("narrow");
+    QTest::addColumn<int>("wide");
+    QTest::addColumn<int>("halfWidth"); // of the shared part, from the centre line
+    QTest::addRow("pavement after street") << int(Kind::Street) << int(Kind::Sidewalk) << 8;
+    QTest::addRow("trees after pavement") << int(Kind::Sidewalk) << int(Kind::Avenue) << 16;
+  }
+  void streetVariantsMeet() {
+    QFETCH(int, narrow);
+    QFETCH(int, wide);
+    QFETCH(int, halfWidth);
+    const QImage sheet = load("MA", 0);
+    const auto &cells = Layout::get().cells();
+    auto straight = [&](int kind, int rot) {
+      return std::find_if(cells.begin(), cells.end(), [&](const Cell &c) {
+        return c.page == 0 && c.shape == Shape::Straight && int(c.kind) == kind && c.rot == rot &&
+               c.deco == Plain;
+      });
+    };
+    for (int rot : {0, 1}) {
+      const auto a = straight(narrow, rot), b = straight(wide, rot);
+      QVERIFY(a != cells.end() && b != cells.end());
+      const int edge = rot == 0 ? East : South, facing = (edge + 2) % 4;
+      for (auto [x, y] : {std::pair{a, b}, {b, a}})
+        for (int i = 16 - halfWidth; i < 16 + halfWidth; ++i)
+          QVERIFY2(edgePixel(sheet, x->index, edge, i) == edgePixel(sheet, y->index, facing, i),
+                   qPrintable(QStringLiteral("#%1 meets #%2 at %3").arg(x->index).arg(y->index).arg(i)));
+    }
+  }
+
   // The user picks up a two-cell piece as it sits in the palette: across
   // each inner edge lies the other half of the same piece.
   void twoCellPiecesSitTogether() {

@@ -926,7 +926,7 @@ const std::map<std::string_view, std::function<void(C &)>> &drawings() {
 
 QImage drawArt(std::string_view name) {
   Canvas c(pal::white);
-  if (drawSharedSymbol(name, c)) return c.image();
+  if (drawSharedSymbol(name, c) || drawNeighbourhood(name, c)) return c.image();
   const auto &m = drawings();
   const auto it = m.find(name);
   if (it == m.end()) return {};

@@ -25,7 +25,10 @@ constexpr std::uint32_t kKeyColour = 0xFF00FF;
 
 enum class Kind : std::uint8_t {
   None, Street, Lane, Wide, National, Expressway, Ramp,
-  JR, Private, Subway, River, Canal, Coast
+  JR, Private, Subway, River, Canal, Coast,
+  // a street with a pavement on both sides, and one lined with trees: the
+  // carriageway is the street's own, so they run on from a plain street
+  Sidewalk, Avenue
 };
 
 // The colour a page offers as its road colour: what icon 0 shows at (16,16).
@@ -79,7 +82,12 @@ enum class Shape : std::uint8_t {
   CoastDiag,  // "/" shore from south to east, water in the south-east
 };
 
-enum Deco : std::uint8_t { Plain = 0, Zebra = 1, Station = 2, Toll = 4, Footbridge = 8, Tunnel = 16 };
+enum Deco : int {
+  Plain = 0, Zebra = 1, Station = 2, Toll = 4, Footbridge = 8, Tunnel = 16,
+  // things beside a street, drawn in the ground band north of an east-west
+  // street and kept off the closed edge
+  Signals = 32, StopLine = 64, Bays = 128, Gate = 256, Driveway = 512
+};
 
 struct Cell {
   int page = 0;
@@ -264,6 +272,30 @@ private:
     next_ = at(9, 0);
   }
 
+  // The first three rows of a family: straights, and the corners, tees and
+  // crossing as a 3x3 block that tiles as it sits; dead ends at the side.
+  // The tees and the crossing may be of a kind `j` that meets `k` without a
+  // seam, for a kind that has no junctions of its own.
+  void block(Kind k, Kind j, Extra e1 = {}, Extra e2 = {}, Extra e3 = {}) {
+    auto extra = [&](const Extra &e) {
+      if (e.shape == Shape::Art) art(e.art);
+      else piece(e.shape, k, e.rot, false, Kind::None, e.deco);
+    };
+    piece(Shape::Straight, k, 0);
+    piece(Shape::Curve, k, 0); piece(Shape::Tee, j, 0); piece(Shape::Curve, k, 1);
+    piece(Shape::DeadEnd, k, 3); piece(Shape::DeadEnd, k, 1);
+    piece(Shape::Straight, k, 1);
+    piece(Shape::Tee, j, 3); piece(Shape::Cross, j); piece(Shape::Tee, j, 1);
+    piece(Shape::DeadEnd, k, 2); piece(Shape::DeadEnd, k, 0);
+    extra(e1);
+    piece(Shape::Curve, k, 3); piece(Shape::Tee, j, 2); piece(Shape::Curve, k, 2);
+    extra(e2); extra(e3);
+  }
+  // A street piece in all four turns, with something beside it.
+  void turns(Shape s, Kind o, int deco, int n = 4) {
+    for (int r = 0; r < n; ++r) piece(s, Kind::Street, r, false, o, deco);
+  }
+
   // Every orientation of a two-kind piece.
   void pair(Shape s, Kind k, Kind o, int turns) {
     for (int r = 0; r < turns; ++r) piece(s, k, r, false, o);
@@ -287,6 +319,14 @@ private:
                    "gravel", "plaza", "tiles", "forestfloor", "water_plain", "white"})
       art(a);
     newRow();
+    // rows 13-20: streets with a pavement, with trees, and what stands on them
+    block(Kind::Sidewalk, Kind::Sidewalk, {Shape::Cross, 0, Zebra}, {Shape::Straight, 0, Zebra},
+          {Shape::Straight, 1, Zebra});
+    // trees stand only along the way; at a junction the pavement is clear
+    block(Kind::Avenue, Kind::Sidewalk);
+    turns(Shape::Straight, Kind::None, StopLine);
+    turns(Shape::Straight, Kind::None, Zebra | Signals, 2);
+    turns(Shape::Straight, Kind::None, Bays);
 
     at(0, kSecondSectionRow);
     family(Kind::Lane);
@@ -295,6 +335,25 @@ private:
     for (auto a : {"ground", "grass", "sand", "white", "park", "paddy", "gravel", "plaza", "tiles",
                    "lot", "lot_h", "lot_v", "pavement", "rooftops", "vegetables", "parked_cars",
                    "hedge", "schoolyard"})
+      art(a);
+    newRow();
+    // rows 34-: more along the streets
+    turns(Shape::Straight, Kind::None, Driveway);
+    for (int r = 0; r < 2; ++r) art("white");
+    turns(Shape::Tee2, Kind::Lane, Gate);
+    for (int r = 0; r < 2; ++r) art("white");
+    // walls and fences along one edge of a cell, then two edges for corners
+    for (auto a : {"wall_block_n", "wall_block_e", "wall_block_s", "wall_block_w",
+                   "hedge_edge_n", "hedge_edge_e", "hedge_edge_s", "hedge_edge_w",
+                   "fence_wood_n", "fence_wood_e", "fence_wood_s", "fence_wood_w",
+                   "fence_metal_n", "fence_metal_e", "fence_metal_s", "fence_metal_w",
+                   "guardrail_n", "guardrail_e", "guardrail_s", "guardrail_w", "white", "white",
+                   "wall_block_nw", "wall_block_ne", "wall_block_se", "wall_block_sw",
+                   "hedge_edge_nw", "hedge_edge_ne", "hedge_edge_se", "hedge_edge_sw",
+                   "fence_wood_nw", "fence_wood_ne", "fence_wood_se", "fence_wood_sw"})
+      art(a);
+    for (auto a : {"utility_pole", "vending", "bus_shelter", "mailbox_red", "bench", "bollards",
+                   "garbage_point", "fire_hydrant", "street_lamp", "mirror", "phone_booth"})
       art(a);
 
     // ---- page 1: major roads
@@ -389,6 +448,19 @@ private:
                    "paddy_sym", "field", "orchard", "tea", "forest_broad", "forest_conifer",
                    "bamboo", "grassland", "cemetery", "elder_home", "court", "tax_office",
                    "weather", "radio_tower", "chimney", "windmill", "fishing_port", "historic"})
+      art(a);
+    newRow();
+    // rows 8-: the buildings of a neighbourhood, seen from the street
+    for (auto a : {"house_red", "house_blue", "house_green", "house_brown", "house_grey",
+                   "house_orange", "house_long_red", "house_long_blue", "house_long_grey",
+                   "house_long_brown", "house_2f_green", "house_2f_red",
+                   "shop_red", "shop_blue", "shop_rice", "shop_books", "bakery", "flower_shop",
+                   "ramen", "sushi", "izakaya", "barber", "salon", "dentist",
+                   "vet", "nursery", "community_centre", "gymnasium", "pool_building", "shrine_top",
+                   "temple_hall", "pagoda", "koban", "post_office", "bank_building", "city_hall",
+                   "hospital_building", "station_building", "bus_terminal", "car_park_building",
+                   "apartment_block", "school_clock", "factory_sawtooth", "office_tower",
+                   "hotel_tower"})
       art(a);
     at(3, kSecondSectionRow);
     for (auto a : {"konbini", "konbini2", "gas", "parking", "bank", "bus_stop",

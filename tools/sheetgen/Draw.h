@@ -72,5 +72,7 @@ QImage drawStamps(int page);
 class Canvas;
 // Draws a stamp that doubles as a sheet A icon; false if `name` is not one.
 bool drawSharedSymbol(std::string_view name, Canvas &c);
+// Draws a building or a piece of street furniture; false if `name` is not one.
+bool drawNeighbourhood(std::string_view name, Canvas &c);
 
 } // namespace sheetgen

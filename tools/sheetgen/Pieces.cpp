@@ -97,6 +97,8 @@ double extent(Kind k) {
   case Kind::River: return 8;
   case Kind::Canal: return 7;
   case Kind::Coast: return 100;
+  case Kind::Sidewalk: return 13;
+  case Kind::Avenue: return 15; // the crowns reach beyond the pavement
   case Kind::None: return 0;
   }
   return 0;
@@ -106,7 +108,9 @@ double extent(Kind k) {
 // centre line stops where it reaches this part of the road it joins.
 double carriageway(Kind k) {
   switch (k) {
-  case Kind::Street: return 5;
+  case Kind::Street:
+  case Kind::Sidewalk:
+  case Kind::Avenue: return 5;
   case Kind::Lane: return 4;
   case Kind::Wide:
   case Kind::National:
@@ -202,6 +206,30 @@ Paint profile(Kind k, const Hit &h) {
     if (s >= 1) return surf(pal::water);
     if (s >= -1) return {Outline, pal::waterLine, 0};
     if (s >= -3) return {Outline, pal::beach, 0};
+    break;
+  }
+  case Kind::Sidewalk:
+  case Kind::Avenue: {
+    if (d < 8) return profile(Kind::Street, h);
+    const QRgb slab = 0xFFE1DCD2, joint = 0xFFD2CDC3, rim = 0xFFB4AFA5;
+    if (k == Kind::Avenue && d < 15) {
+      // a tree every half cell, halfway between cell edges, so an avenue
+      // meets a pavement-lined street at a cell edge without a seam
+      const double along = frac(h.phase) * 16 - 8, r = std::hypot(along, d - 11);
+      if (r < 4) {
+        const bool light = std::hypot(along + 1.5, d - 9.5) < 1.3;
+        const QRgb c = r >= 3 ? pal::darkGreen : light ? pal::grass : pal::leaf;
+        return {Marking, c, c};
+      }
+    }
+    if (d < 12) {
+      // two tones of slab four pixels long; a pattern that is the same on
+      // both sides of every cell edge, so neighbours meet without a seam
+      const double v = frac(h.phase * 2), u = std::min(v, 1 - v) * 8;
+      const QRgb c = u < 2 ? joint : slab;
+      return {Marking, c, c};
+    }
+    if (d < 13) return {Outline, rim, 0};
     break;
   }
   case Kind::None: break;
@@ -449,6 +477,59 @@ void decorate(const Cell &c, QImage &img) {
         set(x, y, (x == 6 || x == 25 || y == 4 || y == 27) ? pal::ink : pal::lightGrey);
     for (int y = 7; y < 25; ++y) set(7, y, pal::ink), set(24, y, pal::ink);
   }
+  auto fill = [&](int x, int y, int w, int h, QRgb v) {
+    for (int j = y; j < y + h; ++j)
+      for (int i = x; i < x + w; ++i) set(i, j, v);
+  };
+  auto boxed = [&](int x, int y, int w, int h, QRgb v, QRgb line) {
+    fill(x, y, w, h, line);
+    fill(x + 1, y + 1, w - 2, h - 2, v);
+  };
+  if (c.deco & Signals) {
+    // a walker's signal at each end of the crossing, red over green
+    for (auto [x, y] : {std::pair{6, 1}, {22, 24}}) {
+      fill(x, y, 4, 7, pal::ink);
+      fill(x + 1, y + 1, 2, 2, pal::red);
+      fill(x + 1, y + 4, 2, 2, pal::green);
+    }
+  }
+  if (c.deco & StopLine) {
+    fill(26, 11, 2, 10, pal::white);
+    // the inverted red triangle of the stop sign, on the verge by the line
+    const int from[6] = {22, 22, 23, 23, 24, 25}, width[6] = {7, 7, 5, 5, 3, 1};
+    for (int j = 0; j < 6; ++j) fill(from[j], 1 + j, width[j], 1, pal::red);
+    fill(23, 2, 5, 1, pal::white);
+  }
+  if (c.deco & Bays) {
+    // parallel parking bays along the kerb, a car in two of them
+    fill(1, 1, 30, 7, pal::laneAsphalt);
+    fill(1, 1, 30, 1, pal::white);
+    for (int x : {10, 11, 20, 21}) fill(x, 1, 1, 7, pal::white);
+    boxed(2, 3, 7, 4, pal::red, pal::ink);
+    fill(4, 4, 2, 2, pal::window);
+    boxed(23, 3, 7, 4, pal::blue, pal::ink);
+    fill(26, 4, 2, 2, pal::window);
+  }
+  if (c.deco & Driveway) {
+    // the kerb lowered and a concrete apron up to the gate
+    fill(11, 1, 10, 8, 0xFFDCDCDC);
+    fill(10, 1, 1, 8, pal::grey);
+    fill(21, 1, 1, 8, pal::grey);
+    for (int x = 12; x < 20; x += 3) fill(x, 3, 2, 1, pal::grey);
+  }
+  if (c.deco & Gate) {
+    // a car park's barrier across the lane, the ticket booth beside it and
+    // a P sign on the other side
+    fill(21, 25, 2, 3, pal::ink);
+    for (int x = 12; x < 21; ++x) fill(x, 26, 1, 1, (x / 2) % 2 ? pal::red : pal::white);
+    boxed(23, 23, 6, 7, pal::white, pal::ink);
+    fill(24, 24, 4, 2, pal::window);
+    boxed(3, 23, 7, 7, pal::blue, pal::white);
+    const char *p = "110101110100100";
+    for (int j = 0; j < 5; ++j)
+      for (int i = 0; i < 3; ++i)
+        if (p[j * 3 + i] == '1') set(5 + i, 24 + j, pal::white);
+  }
   if (c.shape == Shape::LevelCrossing) {
     // warning posts, yellow and black, at each corner of the crossing
     const double e = extent(c.other);
@@ -565,6 +646,7 @@ QImage drawCanonical(const Cell &c) {
           if (h.d < it->first.d) *it = {h, &s};
         }
         Paint best;
+        double bestD = 1e9;
         int surfaces = 0;
         for (size_t i = 0; i < roads.size(); ++i) {
           Hit h = roads[i].first;
@@ -574,7 +656,10 @@ QImage drawCanonical(const Cell &c) {
           if (pt.cls == Surface) ++surfaces;
           if (s->bridge && pt.cls == Nothing)
             if (auto r = parapet(*s, p)) pt = {Outline, *r, 0};
-          if (pt.cls < best.cls) best = pt;
+          // of two roads' markings the nearer one's shows, so a tree
+          // beside one road does not stand on the other's edge line
+          if (pt.cls < best.cls || (pt.cls == best.cls && pt.cls == Marking && h.d < bestD))
+            best = pt, bestD = h.d;
         }
         if (best.cls == Nothing) continue;
         img.setPixel(x, y, surfaces >= 2 ? best.plain : best.colour);
