@@ -96,6 +96,25 @@ shot undone
 undone=$(pixel undone $((225 + cx + 16)) $((73 + cy + 32 + 16)))
 check "Ctrl+Z takes the paste back ($undone)" "[ '$undone' = FFFFFF ]"
 
+# Drag a range with the real mouse; the range menu opens at the pointer and
+# its first entry tiles the selected icon over the range.
+mx=$((225 + cx - 32)); my=$((73 + cy))   # the map's top-left on the screen
+xdotool mousemove $((mx + 3 * 32 + 5)) $((my + 3 * 32 + 5)) mousedown 1
+xdotool mousemove $((mx + 4 * 32 + 5)) $((my + 3 * 32 + 20))
+xdotool mousemove $((mx + 5 * 32 + 5)) $((my + 4 * 32 + 5)) mouseup 1
+# The menu is a second visible window of the program.
+for _ in $(seq 50); do
+    [ "$(xdotool search --onlyvisible --class kelvexa 2>/dev/null | wc -l)" -ge 2 ] && break
+    sleep 0.1
+done
+xdotool key Down Return
+sleep 0.5
+shot tiled
+t1=$(pixel tiled $((mx + 3 * 32 + 16)) $((my + 3 * 32 + 16)))
+t2=$(pixel tiled $((mx + 5 * 32 + 16)) $((my + 4 * 32 + 16)))
+t3=$(pixel tiled $((mx + 6 * 32 + 16)) $((my + 4 * 32 + 16)))
+check "a mouse drag and the range menu tile the range ($t1 $t2, outside $t3)" "[ '$t1' = '$road' ] && [ '$t2' = '$road' ] && [ '$t3' = FFFFFF ]"
+
 # Save through the toolbar's dialog.
 xdotool mousemove 144 40 click 1
 if wait_for 'Save|保存' 1; then
