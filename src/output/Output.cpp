@@ -24,11 +24,9 @@ bool isPngName(const QString &name)
 
 void RenderMapForOutput(Editor &ed)
 {
-    const Picture &map = ed.canvas.Picture1;
-    Picture &out = ed.PictureSave;
-    out.Resize(map.Width(), map.Height());
-    out.Clear();
-    out.CopyRect(0, 0, map.Image());
+    // The output picture takes the map's size and pixels; sharing the image
+    // gives the same copy without clearing and copying 16 MB on every save.
+    ed.PictureSave.SetPicture(ed.canvas.Picture1.Image());
 }
 
 void SaveMapFile(Editor &ed)
