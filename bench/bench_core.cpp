@@ -47,7 +47,7 @@ void BM_EditorStartUp(benchmark::State &state)
     QTemporaryDir home;
     SilentInteraction ui;
     for (auto _ : state) {
-        MainWindow w(ui, QStringLiteral(KELVEXA_APP_DIR), home.path(), home.path());
+        Form1 w(ui, QStringLiteral(KELVEXA_APP_DIR), home.path(), home.path());
         w.resize(1280, 1000);
         waitExposed(w);
     }

@@ -83,9 +83,9 @@ void ImageButton::mouseMoveEvent(QMouseEvent *)
         onHover();
 }
 
-// ---------------------------------------------------------------- MainWindow
+// ---------------------------------------------------------------- Form1
 
-MainWindow::MainWindow(Interaction &ui, const QString &installDir, const QString &appDataDir,
+Form1::Form1(Interaction &ui, const QString &installDir, const QString &appDataDir,
                        const QString &desktopDir, QWidget *parent)
     : QWidget(parent)
     , editor_(std::make_unique<Editor>(ui, installDir, appDataDir, desktopDir))
@@ -116,9 +116,9 @@ MainWindow::MainWindow(Interaction &ui, const QString &installDir, const QString
     sync();
 }
 
-MainWindow::~MainWindow() = default;
+Form1::~Form1() = default;
 
-void MainWindow::build()
+void Form1::build()
 {
     Editor &ed = *editor_;
 
@@ -265,7 +265,7 @@ void MainWindow::build()
     qApp->installEventFilter(this);
 }
 
-void MainWindow::applyScrollBar(QScrollBar *bar, const ScrollBar &model)
+void Form1::applyScrollBar(QScrollBar *bar, const ScrollBar &model)
 {
     bar->setRange(model.min, std::max(model.min, model.max));
     bar->setSingleStep(model.smallChange);
@@ -274,7 +274,7 @@ void MainWindow::applyScrollBar(QScrollBar *bar, const ScrollBar &model)
     bar->setEnabled(model.enabled);
 }
 
-void MainWindow::sync()
+void Form1::sync()
 {
     if (syncing_)
         return;
@@ -337,7 +337,7 @@ void MainWindow::sync()
     syncing_ = false;
 }
 
-void MainWindow::setHover(ImageButton *button)
+void Form1::setHover(ImageButton *button)
 {
     for (ImageButton *b : toolbar_) {
         if (b && b->highlighted != (b == button)) {
@@ -353,7 +353,7 @@ void MainWindow::setHover(ImageButton *button)
     }
 }
 
-int MainWindow::keyCodeFor(int qtKey)
+int Form1::keyCodeFor(int qtKey)
 {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
         return qtKey; // the same codes, 65 to 90
@@ -385,12 +385,12 @@ int MainWindow::keyCodeFor(int qtKey)
     }
 }
 
-int MainWindow::modifierBitsFor(Qt::KeyboardModifiers m)
+int Form1::modifierBitsFor(Qt::KeyboardModifiers m)
 {
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
 
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
     auto *w = qobject_cast<QWidget *>(watched);
     if (!w || closing_)
@@ -437,7 +437,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void MainWindow::mousePressEvent(QMouseEvent *e)
+void Form1::mousePressEvent(QMouseEvent *e)
 {
     // Presses that child controls pass on are theirs, not the window's.
     if (childAt(e->position().toPoint()))
@@ -446,12 +446,12 @@ void MainWindow::mousePressEvent(QMouseEvent *e)
     sync();
 }
 
-void MainWindow::mouseMoveEvent(QMouseEvent *)
+void Form1::mouseMoveEvent(QMouseEvent *)
 {
     setHover(nullptr);
 }
 
-void MainWindow::resizeEvent(QResizeEvent *e)
+void Form1::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     const QSize outer = frameGeometry().size().expandedTo(size());
@@ -459,7 +459,7 @@ void MainWindow::resizeEvent(QResizeEvent *e)
     sync();
 }
 
-void MainWindow::closeEvent(QCloseEvent *e)
+void Form1::closeEvent(QCloseEvent *e)
 {
     closing_ = true;
     qApp->removeEventFilter(this);
@@ -470,7 +470,7 @@ void MainWindow::closeEvent(QCloseEvent *e)
     QApplication::quit();
 }
 
-bool MainWindow::listenForKeyText()
+bool Form1::listenForKeyText()
 {
     keyServer_ = new KeyTextServer(this);
     connect(keyServer_, &KeyTextServer::keyText, this, [this](const QString &text) {

@@ -10,7 +10,7 @@
 #include <memory>
 
 class PictureView;
-class SizeDialog;
+class FormSize;
 class KeyTextServer;
 
 // An image button of the toolbar or a palette tab: its picture, tinted yellow
@@ -36,12 +36,12 @@ private:
 
 // Form1: lays out and paints what the editor holds, and forwards every event
 // to it.
-class MainWindow : public QWidget {
+class Form1 : public QWidget {
     Q_OBJECT
 public:
-    MainWindow(Interaction &ui, const QString &installDir, const QString &appDataDir,
+    Form1(Interaction &ui, const QString &installDir, const QString &appDataDir,
                const QString &desktopDir, QWidget *parent = nullptr);
-    ~MainWindow() override;
+    ~Form1() override;
 
     Editor &editor() { return *editor_; }
     PictureView *mapView() const { return mapView_; }

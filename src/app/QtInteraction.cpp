@@ -156,7 +156,7 @@ void QtInteraction::runSizeDialog(SizeDialogModel &dialog)
 {
     // Made on first use and then kept, hidden, so it opens as it was left.
     if (!sizeDialog_) {
-        sizeDialog_ = new SizeDialog(owner_);
+        sizeDialog_ = new FormSize(owner_);
         sizeDialog_->setWindowIcon(artcache::windowIcon());
     }
     sizeDialog_->run(dialog);
@@ -165,7 +165,7 @@ void QtInteraction::runSizeDialog(SizeDialogModel &dialog)
 void QtInteraction::showPreview(const QImage &map, const QString &caption)
 {
     // A fresh window each time, so every preview starts at the first zoom.
-    auto *window = new PreviewWindow(map, caption, owner_);
+    auto *window = new Form2(map, caption, owner_);
     window->setWindowIcon(artcache::windowIcon());
     window->exec();
     delete window;

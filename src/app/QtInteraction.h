@@ -5,7 +5,7 @@
 #include <QPointer>
 
 class QWidget;
-class SizeDialog;
+class FormSize;
 
 // The real dialogs, clipboard and desktop services.
 class QtInteraction : public Interaction {
@@ -35,5 +35,5 @@ private:
     bool runFileDialog(FileDialog &dialog, bool save);
 
     QWidget *owner_ = nullptr;
-    SizeDialog *sizeDialog_ = nullptr;
+    FormSize *sizeDialog_ = nullptr;
 };

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-SizeDialog::SizeDialog(QWidget *parent)
+FormSize::FormSize(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
@@ -51,8 +51,8 @@ SizeDialog::SizeDialog(QWidget *parent)
     auto *cancel = new QPushButton(QStringLiteral("キャンセル"));
     ok->setDefault(true);
     ok->setAutoDefault(true);
-    connect(ok, &QPushButton::clicked, this, &SizeDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &SizeDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &FormSize::accept);
+    connect(cancel, &QPushButton::clicked, this, &FormSize::reject);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -61,7 +61,7 @@ SizeDialog::SizeDialog(QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void SizeDialog::fromModel()
+void FormSize::fromModel()
 {
     if (!model_)
         return;
@@ -73,7 +73,7 @@ void SizeDialog::fromModel()
     syncing_ = false;
 }
 
-void SizeDialog::run(SizeDialogModel &model)
+void FormSize::run(SizeDialogModel &model)
 {
     model_ = &model;
     auto previous = model.onChanged;
@@ -88,14 +88,14 @@ void SizeDialog::run(SizeDialogModel &model)
     model_ = nullptr;
 }
 
-void SizeDialog::accept()
+void FormSize::accept()
 {
     if (model_)
         model_->ok();
     QDialog::accept();
 }
 
-void SizeDialog::reject()
+void FormSize::reject()
 {
     // Esc and the cancel button undo the dialog's changes.
     if (model_)
@@ -103,7 +103,7 @@ void SizeDialog::reject()
     QDialog::reject();
 }
 
-void SizeDialog::closeEvent(QCloseEvent *e)
+void FormSize::closeEvent(QCloseEvent *e)
 {
     // The title bar's close acts like OK.
     e->ignore();

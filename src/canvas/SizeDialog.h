@@ -7,10 +7,10 @@ class QLabel;
 class SizeDialogModel;
 
 // FormSize: shows the size model's two lists; the model resizes the map.
-class SizeDialog : public QDialog {
+class FormSize : public QDialog {
     Q_OBJECT
 public:
-    explicit SizeDialog(QWidget *parent = nullptr);
+    explicit FormSize(QWidget *parent = nullptr);
 
     // Modal until OK, cancel or the title bar's close.
     void run(SizeDialogModel &model);

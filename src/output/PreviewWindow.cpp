@@ -43,7 +43,7 @@ private:
 
 } // namespace
 
-PreviewWindow::PreviewWindow(const QImage &map, const QString &caption, QWidget *parent)
+Form2::Form2(const QImage &map, const QString &caption, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
     , map_(map)
@@ -60,20 +60,20 @@ PreviewWindow::PreviewWindow(const QImage &map, const QString &caption, QWidget 
     setWindowState(Qt::WindowMaximized);
 }
 
-void PreviewWindow::LayoutPreview()
+void Form2::LayoutPreview()
 {
     view_->hide();
     view_->setGeometry(previewImageRect(mode_, map_.size(), size()));
     view_->show();
 }
 
-void PreviewWindow::mapClicked()
+void Form2::mapClicked()
 {
     mode_ = nextPreviewZoom(mode_);
     LayoutPreview();
 }
 
-void PreviewWindow::resizeEvent(QResizeEvent *event)
+void Form2::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     if (frameGeometry().height() < kPreviewMinOuterHeight)
@@ -81,7 +81,7 @@ void PreviewWindow::resizeEvent(QResizeEvent *event)
     LayoutPreview();
 }
 
-void PreviewWindow::keyPressEvent(QKeyEvent *event)
+void Form2::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         reject();

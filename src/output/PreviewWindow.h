@@ -5,10 +5,10 @@
 
 // The preview window: the finished map alone on a maximised window. A click
 // on the map steps through the three zooms, Esc closes the window.
-class PreviewWindow : public QDialog {
+class Form2 : public QDialog {
     Q_OBJECT
 public:
-    PreviewWindow(const QImage &map, const QString &caption, QWidget *parent = nullptr);
+    Form2(const QImage &map, const QString &caption, QWidget *parent = nullptr);
 
     int zoomMode() const { return mode_; }
     // The map as shown (Image1); hidden until the first layout.

@@ -694,7 +694,7 @@ private slots:
     void previewWindowCyclesZoomAndClosesOnEsc()
     {
         const QImage map = sampleMap();
-        PreviewWindow w(map, QStringLiteral("Rimbo８ （プレビュー）"));
+        Form2 w(map, QStringLiteral("Rimbo８ （プレビュー）"));
         w.show();
         QCOMPARE(w.windowTitle(), QStringLiteral("Rimbo８ （プレビュー）"));
         QVERIFY(w.windowState() & Qt::WindowMaximized);
