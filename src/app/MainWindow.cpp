@@ -104,7 +104,7 @@ Form1::Form1(Interaction &ui, const QString &installDir, const QString &appDataD
         if (area.isEmpty())
             sync();
         else
-            mapView_->update(area);
+            Picture1_->update(area);
     };
     ed.palette.onChanged = [this] {
         if (!syncing_)
@@ -122,15 +122,15 @@ void Form1::build()
 {
     Editor &ed = *editor_;
 
-    band_ = new QLabel(this);
-    paint(band_, 0x404040, kWhite);
-    band_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelVVer_ = new QLabel(this);
+    paint(LabelVVer_, 0x404040, kWhite);
+    LabelVVer_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont bandFont(QStringLiteral("ＭＳ Ｐゴシック"));
     bandFont.setPointSize(12);
     bandFont.setBold(true);
-    band_->setFont(bandFont);
-    band_->setMouseTracking(true);
-    band_->installEventFilter(this);
+    LabelVVer_->setFont(bandFont);
+    LabelVVer_->setMouseTracking(true);
+    LabelVVer_->installEventFilter(this);
 
     for (int i = 0; i < 14; ++i) {
         if (!kTooltips[i])
@@ -142,7 +142,7 @@ void Form1::build()
             sync();
         };
         b->onHover = [this, b] { setHover(b); };
-        toolbar_[i] = b;
+        CommandOption_[i] = b;
     }
     for (int i = 0; i < 4; ++i) {
         auto *t = new ImageButton(artcache::tabPicture(i), this);
@@ -153,106 +153,106 @@ void Form1::build()
             }
         };
         t->onHover = [this, t] { setHover(t); };
-        tabs_[i] = t;
+        Image5_[i] = t;
     }
 
-    paletteFrame_ = new QWidget(this);
-    paint(paletteFrame_, 0x808000);
-    strip_ = new QWidget(paletteFrame_);
-    strip_->setMouseTracking(true);
-    strip_->installEventFilter(this);
-    sheetA_ = new PictureView(strip_);
-    sheetA_->setPicture(&ed.palette.PictureA);
-    sheetA_->setOverlays({&ed.palette.Shape2});
-    sheetA_->onPress = [this](QMouseEvent *e) {
+    Picture3_ = new QWidget(this);
+    paint(Picture3_, 0x808000);
+    PictureImg_ = new QWidget(Picture3_);
+    PictureImg_->setMouseTracking(true);
+    PictureImg_->installEventFilter(this);
+    PictureA_ = new PictureView(PictureImg_);
+    PictureA_->setPicture(&ed.palette.PictureA);
+    PictureA_->setOverlays({&ed.palette.Shape2});
+    PictureA_->onPress = [this](QMouseEvent *e) {
         editor_->pressSheetA(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()));
         sync();
     };
-    sheetB_ = new PictureView(strip_);
-    sheetB_->setPicture(&ed.palette.PictureB);
-    sheetB_->onPress = [this](QMouseEvent *e) {
+    PictureB_ = new PictureView(PictureImg_);
+    PictureB_->setPicture(&ed.palette.PictureB);
+    PictureB_->onPress = [this](QMouseEvent *e) {
         editor_->pressSheetB(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()));
         sync();
     };
 
-    pageButton_ = new QPushButton(QStringLiteral("≫"), this);
+    CommandANo_ = new QPushButton(QStringLiteral("≫"), this);
     QFont pageFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
     pageFont.setBold(true);
-    pageButton_->setFont(pageFont);
-    pageButton_->setFocusPolicy(Qt::NoFocus);
-    connect(pageButton_, &QPushButton::clicked, this, [this] {
+    CommandANo_->setFont(pageFont);
+    CommandANo_->setFocusPolicy(Qt::NoFocus);
+    connect(CommandANo_, &QPushButton::clicked, this, [this] {
         editor_->pageButton();
         sync();
-        mapView_->setFocus();
+        Picture1_->setFocus();
     });
 
-    paletteBar_ = new QScrollBar(Qt::Vertical, this);
-    paletteBar_->setTracking(false);
-    paletteBar_->setFocusPolicy(Qt::NoFocus);
-    connect(paletteBar_, &QScrollBar::valueChanged, this, [this](int v) {
+    VScrollImg_ = new QScrollBar(Qt::Vertical, this);
+    VScrollImg_->setTracking(false);
+    VScrollImg_->setFocusPolicy(Qt::NoFocus);
+    connect(VScrollImg_, &QScrollBar::valueChanged, this, [this](int v) {
         if (syncing_)
             return;
         editor_->palette.VScrollImg.setValue(v);
         sync();
-        mapView_->setFocus();
+        Picture1_->setFocus();
     });
 
-    mapFrame_ = new QWidget(this);
-    paint(mapFrame_, 0xC0FFC0);
-    mapFrame_->setMouseTracking(true);
-    mapFrame_->installEventFilter(this);
-    sizeLabel_ = new QLabel(mapFrame_);
+    PictureFrm_ = new QWidget(this);
+    paint(PictureFrm_, 0xC0FFC0);
+    PictureFrm_->setMouseTracking(true);
+    PictureFrm_->installEventFilter(this);
+    LabelS_ = new QLabel(PictureFrm_);
     {
-        QPalette pal = sizeLabel_->palette();
+        QPalette pal = LabelS_->palette();
         pal.setColor(QPalette::WindowText, toQColor(0x404040));
-        sizeLabel_->setPalette(pal);
+        LabelS_->setPalette(pal);
     }
-    sizeLabel_->move(40, 8);
-    sizeLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    LabelS_->move(40, 8);
+    LabelS_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    mapView_ = new PictureView(mapFrame_);
-    mapView_->setFocusPolicy(Qt::StrongFocus);
-    mapView_->setPicture(&ed.canvas.Picture1);
+    Picture1_ = new PictureView(PictureFrm_);
+    Picture1_->setFocusPolicy(Qt::StrongFocus);
+    Picture1_->setPicture(&ed.canvas.Picture1);
     {
         std::vector<const Overlay *> overlays;
         for (const Overlay &l : ed.canvas.grid)
             overlays.push_back(&l);
-        mapView_->setOverlays(overlays);
+        Picture1_->setOverlays(overlays);
     }
-    mapView_->onPress = [this](QMouseEvent *e) {
+    Picture1_->onPress = [this](QMouseEvent *e) {
         const QPoint p = e->position().toPoint();
         editor_->mapButtonDown(buttonNumber(e->button()), p.x(), p.y(), e->globalPosition().toPoint());
         sync();
     };
-    mapView_->onMove = [this](QMouseEvent *e) {
+    Picture1_->onMove = [this](QMouseEvent *e) {
         const QPoint p = e->position().toPoint();
         editor_->mapMouseMove(p.x(), p.y());
     };
-    mapView_->onRelease = [this](QMouseEvent *e) {
+    Picture1_->onRelease = [this](QMouseEvent *e) {
         editor_->mapButtonUp(e->globalPosition().toPoint());
         sync();
     };
-    mapView_->onDoubleClick = [this](QMouseEvent *e) {
+    Picture1_->onDoubleClick = [this](QMouseEvent *e) {
         if (e->button() == Qt::LeftButton) {
             editor_->mapDoubleClick();
             sync();
         }
     };
 
-    vbar_ = new QScrollBar(Qt::Vertical, this);
-    hbar_ = new QScrollBar(Qt::Horizontal, this);
-    for (QScrollBar *bar : {vbar_, hbar_}) {
+    VScroll1_ = new QScrollBar(Qt::Vertical, this);
+    HScroll1_ = new QScrollBar(Qt::Horizontal, this);
+    for (QScrollBar *bar : {VScroll1_, HScroll1_}) {
         // The map follows the thumb when it is released.
         bar->setTracking(false);
         bar->setFocusPolicy(Qt::NoFocus);
     }
-    connect(vbar_, &QScrollBar::valueChanged, this, [this](int v) {
+    connect(VScroll1_, &QScrollBar::valueChanged, this, [this](int v) {
         if (!syncing_) {
             editor_->canvas.VScroll1.setValue(v);
             sync();
         }
     });
-    connect(hbar_, &QScrollBar::valueChanged, this, [this](int v) {
+    connect(HScroll1_, &QScrollBar::valueChanged, this, [this](int v) {
         if (!syncing_) {
             editor_->canvas.HScroll1.setValue(v);
             sync();
@@ -283,45 +283,45 @@ void Form1::sync()
     const MainLayout &L = ed.layout;
 
     setWindowTitle(ed.caption);
-    band_->setText(ed.LabelVVer);
-    band_->setGeometry(L.LabelVVer);
+    LabelVVer_->setText(ed.LabelVVer);
+    LabelVVer_->setGeometry(L.LabelVVer);
     for (int i = 0; i < 14; ++i) {
-        if (toolbar_[i]) {
-            toolbar_[i]->move(L.CommandOption[i].topLeft());
-            toolbar_[i]->raise();
+        if (CommandOption_[i]) {
+            CommandOption_[i]->move(L.CommandOption[i].topLeft());
+            CommandOption_[i]->raise();
         }
     }
     for (int i = 0; i < 4; ++i)
-        tabs_[i]->move(L.Image5[i].topLeft());
+        Image5_[i]->move(L.Image5[i].topLeft());
 
-    paletteFrame_->setGeometry(L.Picture3);
+    Picture3_->setGeometry(L.Picture3);
     const Palette &pal = ed.palette;
-    strip_->setGeometry(0, pal.stripTop, 192, pal.stripHeight());
-    sheetA_->move(0, 0);
-    sheetA_->refresh();
+    PictureImg_->setGeometry(0, pal.stripTop, 192, pal.stripHeight());
+    PictureA_->move(0, 0);
+    PictureA_->refresh();
     if (pal.Shape2.rect != shownPaletteCursor_) {
-        sheetA_->update(shownPaletteCursor_.adjusted(-1, -1, 1, 1));
-        sheetA_->update(pal.Shape2.rect.adjusted(-1, -1, 1, 1));
+        PictureA_->update(shownPaletteCursor_.adjusted(-1, -1, 1, 1));
+        PictureA_->update(pal.Shape2.rect.adjusted(-1, -1, 1, 1));
         shownPaletteCursor_ = pal.Shape2.rect;
     }
-    sheetB_->move(0, pal.PictureA.Height());
-    sheetB_->refresh();
-    pageButton_->setGeometry(L.CommandANo);
-    pageButton_->raise();
-    paletteBar_->setGeometry(L.VScrollImg);
-    applyScrollBar(paletteBar_, pal.VScrollImg);
+    PictureB_->move(0, pal.PictureA.Height());
+    PictureB_->refresh();
+    CommandANo_->setGeometry(L.CommandANo);
+    CommandANo_->raise();
+    VScrollImg_->setGeometry(L.VScrollImg);
+    applyScrollBar(VScrollImg_, pal.VScrollImg);
     if (pal.stripTop != shownStripTop_) {
         // Every change of the palette's scroll value hands the keys to the map.
         shownStripTop_ = pal.stripTop;
-        mapView_->setFocus();
+        Picture1_->setFocus();
     }
 
-    mapFrame_->setGeometry(L.PictureFrm);
-    sizeLabel_->setText(ed.LabelS);
-    sizeLabel_->adjustSize();
-    mapView_->move(ed.canvas.mapPos);
-    mapView_->refresh();
-    mapView_->setOverlays([&] {
+    PictureFrm_->setGeometry(L.PictureFrm);
+    LabelS_->setText(ed.LabelS);
+    LabelS_->adjustSize();
+    Picture1_->move(ed.canvas.mapPos);
+    Picture1_->refresh();
+    Picture1_->setOverlays([&] {
         std::vector<const Overlay *> overlays;
         for (const Overlay &l : ed.canvas.grid)
             overlays.push_back(&l);
@@ -330,22 +330,22 @@ void Form1::sync()
         overlays.push_back(&ed.canvas.Shape1);
         return overlays;
     }());
-    vbar_->setGeometry(L.VScroll1);
-    hbar_->setGeometry(L.HScroll1);
-    applyScrollBar(vbar_, ed.canvas.VScroll1);
-    applyScrollBar(hbar_, ed.canvas.HScroll1);
+    VScroll1_->setGeometry(L.VScroll1);
+    HScroll1_->setGeometry(L.HScroll1);
+    applyScrollBar(VScroll1_, ed.canvas.VScroll1);
+    applyScrollBar(HScroll1_, ed.canvas.HScroll1);
     syncing_ = false;
 }
 
 void Form1::setHover(ImageButton *button)
 {
-    for (ImageButton *b : toolbar_) {
+    for (ImageButton *b : CommandOption_) {
         if (b && b->highlighted != (b == button)) {
             b->highlighted = b == button;
             b->update();
         }
     }
-    for (ImageButton *t : tabs_) {
+    for (ImageButton *t : Image5_) {
         if (t->highlighted != (t == button)) {
             t->highlighted = t == button;
             t->update();
@@ -421,16 +421,16 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         return true; // one step per event, and no second scroll by the bar itself
     }
     if (event->type() == QEvent::MouseMove) {
-        if (w == band_ || w == mapFrame_ || w == strip_)
+        if (w == LabelVVer_ || w == PictureFrm_ || w == PictureImg_)
             setHover(nullptr);
     }
     if (event->type() == QEvent::MouseButtonPress) {
-        if (w == mapFrame_) {
+        if (w == PictureFrm_) {
             editor_->HideRange();
             sync();
         }
     }
-    if (event->type() == QEvent::MouseButtonRelease && w == band_) {
+    if (event->type() == QEvent::MouseButtonRelease && w == LabelVVer_) {
         editor_->HideRange();
         sync();
     }

@@ -44,7 +44,7 @@ public:
     ~Form1() override;
 
     Editor &editor() { return *editor_; }
-    PictureView *mapView() const { return mapView_; }
+    PictureView *mapView() const { return Picture1_; }
 
     // Re-reads the editor's state into the widgets.
     void sync();
@@ -68,20 +68,21 @@ private:
     void applyScrollBar(QScrollBar *bar, const ScrollBar &model);
 
     std::unique_ptr<Editor> editor_;
-    QLabel *band_ = nullptr;              // LabelVVer
-    std::array<ImageButton *, 14> toolbar_{};
-    std::array<ImageButton *, 4> tabs_{};
-    QWidget *paletteFrame_ = nullptr;     // Picture3
-    QWidget *strip_ = nullptr;            // PictureImg
-    PictureView *sheetA_ = nullptr;
-    PictureView *sheetB_ = nullptr;
-    QPushButton *pageButton_ = nullptr;   // CommandANo
-    QScrollBar *paletteBar_ = nullptr;    // VScrollImg
-    QWidget *mapFrame_ = nullptr;         // PictureFrm
-    QLabel *sizeLabel_ = nullptr;         // LabelS
-    PictureView *mapView_ = nullptr;      // Picture1
-    QScrollBar *vbar_ = nullptr;          // VScroll1
-    QScrollBar *hbar_ = nullptr;          // HScroll1
+    // The controls, named as the editor's state names them.
+    QLabel *LabelVVer_ = nullptr;     // version band
+    std::array<ImageButton *, 14> CommandOption_{};
+    std::array<ImageButton *, 4> Image5_{};
+    QWidget *Picture3_ = nullptr;     // palette viewport
+    QWidget *PictureImg_ = nullptr;   // strip holding both sheets
+    PictureView *PictureA_ = nullptr;
+    PictureView *PictureB_ = nullptr;
+    QPushButton *CommandANo_ = nullptr;
+    QScrollBar *VScrollImg_ = nullptr;
+    QWidget *PictureFrm_ = nullptr;   // map frame
+    QLabel *LabelS_ = nullptr;
+    PictureView *Picture1_ = nullptr; // the map
+    QScrollBar *VScroll1_ = nullptr;
+    QScrollBar *HScroll1_ = nullptr;
     KeyTextServer *keyServer_ = nullptr;
     QRect shownPaletteCursor_;
     int shownStripTop_ = 0;
