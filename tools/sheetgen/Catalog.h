@@ -242,20 +242,8 @@ private:
   // Then the four diagonals, and the two-cell bends and diagonal junctions:
   // the east-west ones first, then the north-south ones, two rows tall.
   void family(Kind k, Extra e1 = {}, Extra e2 = {}, Extra e3 = {}) {
-    auto extra = [&](const Extra &e) {
-      if (e.shape == Shape::Art) art(e.art);
-      else piece(e.shape, k, e.rot, false, Kind::None, e.deco);
-    };
     const int row = next_ / kColumns;
-    piece(Shape::Straight, k, 0);
-    piece(Shape::Curve, k, 0); piece(Shape::Tee, k, 0); piece(Shape::Curve, k, 1);
-    piece(Shape::DeadEnd, k, 3); piece(Shape::DeadEnd, k, 1);
-    piece(Shape::Straight, k, 1);
-    piece(Shape::Tee, k, 3); piece(Shape::Cross, k); piece(Shape::Tee, k, 1);
-    piece(Shape::DeadEnd, k, 2); piece(Shape::DeadEnd, k, 0);
-    extra(e1);
-    piece(Shape::Curve, k, 3); piece(Shape::Tee, k, 2); piece(Shape::Curve, k, 2);
-    extra(e2); extra(e3);
+    block(k, k, e1, e2, e3);
     // A "/" road chains rot 0 and 2, a "\" road rot 1 and 3.
     piece(Shape::Diagonal, k, 0); piece(Shape::Diagonal, k, 2);
     piece(Shape::Diagonal, k, 1); piece(Shape::Diagonal, k, 3);
