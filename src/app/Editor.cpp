@@ -204,7 +204,6 @@ void Editor::ResizeMainWindow(int W, int H, int outerW, int outerH)
     step([&] { palette.KeepPaletteCursorVisible(); });
     step([&] { canvas.KeepCursorInViewY(); });
     step([&] { canvas.KeepCursorInViewX(); });
-    changed();
 }
 
 // ---------------------------------------------------------------- toolbar

@@ -100,15 +100,13 @@ Form1::Form1(Interaction &ui, const QString &installDir, const QString &appDataD
     Editor &ed = *editor_;
     ed.onChanged = [this] { sync(); };
     ed.windowToGlobal = [this](QPoint p) { return mapToGlobal(p); };
+    // Every forwarded event ends in sync(); between, only what must show at
+    // once is touched: the overlay cells that changed, and the map's place.
     ed.canvas.onOverlayChanged = [this](QRect area) {
         if (area.isEmpty())
-            sync();
+            Picture1_->move(editor_->canvas.mapPos);
         else
             Picture1_->update(area);
-    };
-    ed.palette.onChanged = [this] {
-        if (!syncing_)
-            sync();
     };
 
     ed.startUp();

@@ -26,12 +26,6 @@ Palette::Palette()
     VScrollImg.onChange = [this] { scrollChanged(); };
 }
 
-void Palette::notify()
-{
-    if (onChanged)
-        onChanged();
-}
-
 QString Palette::UserIconPath(int slot) const
 {
     QString base = dataDir;
@@ -52,7 +46,6 @@ void Palette::InitPalette()
     // opens with whatever could be read.
     ShowSheetPage(false);
     Shape2.rect = QRect(0, 0, 32, 32);
-    notify();
 }
 
 bool Palette::ShowSheetPage(bool keepPageOnFailure)
@@ -68,10 +61,8 @@ bool Palette::ShowSheetPage(bool keepPageOnFailure)
     PictureA.SetPicture(a);
     if (page == 0)
         EmptyIconColour = PictureA.PixelAt(0, PictureA.Height() - 1);
-    if (b.isNull()) {
-        notify();
+    if (b.isNull())
         return false;
-    }
     PictureB.SetPicture(b);
     for (int c = 0; c <= 5; ++c) {
         for (int r = 0; r <= 14; ++r) {
@@ -82,7 +73,6 @@ bool Palette::ShowSheetPage(bool keepPageOnFailure)
         }
     }
     restoreEnabled = false;
-    notify();
     return true;
 }
 
@@ -111,7 +101,6 @@ Palette::AOutcome Palette::pressSheetA(Button b, int x, int y, bool rangeShown, 
     const int i = 6 * r + c;
     PictureImg1.CopyRect(0, 0, 32, 32, PictureA.Image(), QRect(32 * c, 32 * r, 32, 32));
     Shape2.rect.moveTo(32 * c, 32 * r);
-    notify();
     if (i >= kFirstUserIndex) {
         if (b == Button::Left && CountIconPixels() == 0)
             return AOutcome::None;
@@ -188,5 +177,4 @@ void Palette::clickTab(int i)
 void Palette::scrollChanged()
 {
     stripTop = -32 * VScrollImg.value;
-    notify();
 }

@@ -69,11 +69,8 @@ public:
 
     int currentUserSlot = 0;             // CurrentUserSlot
 
-    std::function<void()> onChanged;     // sheets, cursor or scroll changed
-
 private:
     void scrollChanged();
-    void notify();
     QImage userIcon(int slot, const QString &path);
 
     // Decoded user icons, re-read only when their file changed, so that a
