@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Interaction.h"
+#include "picture/Interaction.h"
 #include "app/Layout.h"
 #include "canvas/MapCanvas.h"
 #include "canvas/SizeDialogModel.h"

@@ -2,10 +2,7 @@
 
 #include <QRect>
 #include <array>
-#include <cmath>
-
-// Nearest whole number, halves to the even neighbour (7.5 gives 8, 6.5 gives 6).
-inline int roundHalfEven(double v) { return int(std::nearbyint(v)); }
+#include "picture/Rounding.h"
 
 // Positions of the main window's controls, in pixels of its inner area.
 struct MainLayout {

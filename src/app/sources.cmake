@@ -1,5 +1,5 @@
 target_sources(kelvexa_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Interaction.h ${CMAKE_CURRENT_LIST_DIR}/Layout.h
+  ${CMAKE_CURRENT_LIST_DIR}/Layout.h
   ${CMAKE_CURRENT_LIST_DIR}/Editor.h ${CMAKE_CURRENT_LIST_DIR}/Editor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyText.h ${CMAKE_CURRENT_LIST_DIR}/KeyText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Artwork.h ${CMAKE_CURRENT_LIST_DIR}/Artwork.cpp

@@ -1,6 +1,6 @@
 #include "output/PreviewZoom.h"
 
-#include "app/Layout.h"
+#include "picture/Rounding.h"
 
 QRect previewImageRect(int mode, QSize map, QSize client)
 {

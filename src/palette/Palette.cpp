@@ -1,6 +1,6 @@
 #include "palette/Palette.h"
 
-#include "app/Layout.h"
+#include "picture/Rounding.h"
 #include "picture/PictureFile.h"
 #include "picture/Raster.h"
 

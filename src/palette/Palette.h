@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas/MapCanvas.h"
+#include "canvas/ScrollBar.h"
 #include "picture/Overlay.h"
 #include "picture/Picture.h"
 
