@@ -4,11 +4,11 @@
 #include "edit/CellCommands.h"
 #include "edit/RangeCommands.h"
 #include "output/Output.h"
+#include "picture/FileWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 #include <algorithm>
 #include <exception>
@@ -150,12 +150,7 @@ void Editor::ReadSettings()
 
 bool Editor::WriteSettings()
 {
-    QSaveFile f(settingsPath());
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray text = LabelVVer.toUtf8() + "\r\n\r\n\r\n\r\n";
-    f.write(text);
-    return f.commit();
+    return writeWholeFile(settingsPath(), LabelVVer.toUtf8() + "\r\n\r\n\r\n\r\n");
 }
 
 // ---------------------------------------------------------------- layout

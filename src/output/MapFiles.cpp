@@ -1,5 +1,7 @@
 #include "output/MapFiles.h"
 
+#include "picture/FileWrite.h"
+
 #include "output/JpegWriter.h"
 
 #include <QBuffer>
@@ -9,7 +11,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -136,16 +137,7 @@ bool writeMapFile(const QImage &image, const QString &path, MapFileType type)
     const QByteArray bytes = encodeMapFile(image, type);
     if (bytes.isEmpty())
         return false;
-    // The old file is replaced by a rename after a complete write, so a full
-    // disk never leaves half a map behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeWholeFile(path, bytes);
 }
 
 std::optional<QSize> readPngHeaderSize(const QString &path)
