@@ -2,6 +2,7 @@
 
 #include "app/KeyText.h"
 #include "edit/CellCommands.h"
+#include "edit/DrawCommands.h"
 #include "edit/RangeCommands.h"
 #include "output/Output.h"
 #include "picture/FileWrite.h"
@@ -89,6 +90,7 @@ void Editor::startUp()
     step([&] {
         previewCaption = caption + QStringLiteral(" （プレビュー）");
         paintCaption = caption + QStringLiteral(" （塗る）");
+        paintDialog.caption = paintCaption;
     });
     // The size dialog's lists are fixed; nothing to fill at run time.
     step([&] { canvas.placeGrid(); });
@@ -352,14 +354,13 @@ QStringList Editor::undoMenuCaptions()
 
 bool Editor::cellMenuEntryAvailable(int index) const
 {
-    // The interchange name, paint and text entries need dialogs not built yet.
-    return index != 17 && index != 18 && index != 20;
+    // The interchange name and text entries need a dialog not built yet.
+    return index != 17 && index != 20;
 }
 
 bool Editor::rangeMenuEntryAvailable(int index) const
 {
-    // Fill and the three shapes need dialogs not built yet.
-    return index < 9;
+    return index >= 0 && index <= 12;
 }
 
 void Editor::openCellMenu(QPoint globalPos)
@@ -436,6 +437,10 @@ void Editor::runRangeMenu(int index)
         break;
     case 6: TransformRange(*this, raster::Transform::MirrorLeftRight); break;
     case 7: TransformRange(*this, raster::Transform::MirrorTopBottom); break;
+    case 9: keepRange = !FillRange(canvas, undo, ui, paintDialog); break; // a cancelled fill keeps the range
+    case 10: DrawRangeShape(RangeShape::Line, canvas, undo, ui, lineDialog, palette.PictureA.Image(), caption); break;
+    case 11: DrawRangeShape(RangeShape::Rectangle, canvas, undo, ui, lineDialog, palette.PictureA.Image(), caption); break;
+    case 12: DrawRangeShape(RangeShape::Circle, canvas, undo, ui, lineDialog, palette.PictureA.Image(), caption); break;
     default: break;
     }
     if (!keepRange)
@@ -598,7 +603,13 @@ void Editor::pressSheetB(int button, int x, int y)
         say(QStringLiteral("これらのアイコンは一度に範囲内に配置することはできません"), Interaction::Icon::Warning);
         canvas.hideRangeFrameOnly();
         break;
-    case Palette::BOutcome::Stamp: PlaceSheetBIcon(*this); break;
+    case Palette::BOutcome::Stamp:
+        // The paint tool, third from the right in the tool row.
+        if (6 * palette.SheetBRow + palette.SheetBCol == 6 * (palette.PictureB.Height() / 32) - 3)
+            PaintCell(canvas, undo, ui, paintDialog);
+        else
+            PlaceSheetBIcon(*this);
+        break;
     case Palette::BOutcome::IconMenu: break; // the icon pop-up menu arrives later
     }
 }

@@ -5,6 +5,8 @@
 #include "canvas/MapCanvas.h"
 #include "canvas/SizeDialogModel.h"
 #include "canvas/UndoRing.h"
+#include "edit/LineDialogModel.h"
+#include "edit/PaintDialogModel.h"
 #include "palette/Palette.h"
 #include "picture/Picture.h"
 
@@ -31,6 +33,8 @@ public:
     UndoRing undo;
     Palette palette;
     SizeDialogModel sizeDialog;
+    LineDialogModel lineDialog;
+    PaintDialogModel paintDialog;
     MainLayout layout;
     Interaction::FileDialog CommonDialog1;
 

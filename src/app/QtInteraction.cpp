@@ -2,6 +2,8 @@
 
 #include "app/ArtworkCache.h"
 #include "canvas/SizeDialog.h"
+#include "edit/LineDialog.h"
+#include "edit/PaintDialog.h"
 #include "output/PreviewWindow.h"
 
 #include <QApplication>
@@ -160,6 +162,24 @@ void QtInteraction::runSizeDialog(SizeDialogModel &dialog)
         sizeDialog_->setWindowIcon(artcache::windowIcon());
     }
     sizeDialog_->run(dialog);
+}
+
+void QtInteraction::runLineDialog(LineDialogModel &dialog)
+{
+    if (!lineDialog_) {
+        lineDialog_ = new LineDialog(owner_);
+        lineDialog_->setWindowIcon(artcache::windowIcon());
+    }
+    lineDialog_->run(dialog, *this);
+}
+
+void QtInteraction::runPaintDialog(PaintDialogModel &dialog)
+{
+    if (!paintDialog_) {
+        paintDialog_ = new PaintDialog(owner_);
+        paintDialog_->setWindowIcon(artcache::windowIcon());
+    }
+    paintDialog_->run(dialog, *this);
 }
 
 void QtInteraction::showPreview(const QImage &map, const QString &caption)

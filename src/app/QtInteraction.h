@@ -6,6 +6,8 @@
 
 class QWidget;
 class FormSize;
+class LineDialog;
+class PaintDialog;
 
 // The real dialogs, clipboard and desktop services.
 class QtInteraction : public Interaction {
@@ -24,6 +26,8 @@ public:
     int popupMenu(Menu menu, const QStringList &entries, const std::vector<bool> &enabled,
                   QPoint globalPos) override;
     void runSizeDialog(SizeDialogModel &dialog) override;
+    void runLineDialog(LineDialogModel &dialog) override;
+    void runPaintDialog(PaintDialogModel &dialog) override;
     void showPreview(const QImage &map, const QString &caption) override;
     void openInDefaultViewer(const QString &pathOrUrl) override;
     void setBusy(bool busy) override;
@@ -36,4 +40,7 @@ private:
 
     QWidget *owner_ = nullptr;
     FormSize *sizeDialog_ = nullptr;
+    // Made on first use and then only hidden, like the size dialog.
+    LineDialog *lineDialog_ = nullptr;
+    PaintDialog *paintDialog_ = nullptr;
 };

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class LineDialogModel;
+class PaintDialogModel;
 class SizeDialogModel;
 
 // Everything the user answers, and every platform service the editor asks
@@ -54,6 +56,9 @@ public:
 
     // The map size dialog works on the model while it is open.
     virtual void runSizeDialog(SizeDialogModel &dialog) = 0;
+    // The line and paint dialogs, modal; they leave their result in the model.
+    virtual void runLineDialog(LineDialogModel &dialog) = 0;
+    virtual void runPaintDialog(PaintDialogModel &dialog) = 0;
 
     // Preview window, modal until closed.
     virtual void showPreview(const QImage &map, const QString &caption) = 0;

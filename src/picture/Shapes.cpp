@@ -267,6 +267,10 @@ void ellipse(QImage &img, QRect box, int width, const QRgb *outline, const QRgb 
 void drawLine(QImage &img, QPoint p0, QPoint p1, int width, QRgb colour)
 {
     if (width <= 1) {
+        // Always from the upper (then left) end, so a line is the same
+        // pixels whichever way it was dragged.
+        if (p1.y() < p0.y() || (p1.y() == p0.y() && p1.x() < p0.x()))
+            std::swap(p0, p1);
         thinLine(img, p0, p1, colour);
         return;
     }

@@ -151,6 +151,31 @@ private slots:
         }
     }
 
+    void lineIsTheSameBothWays_data()
+    {
+        QTest::addColumn<QPoint>("a");
+        QTest::addColumn<QPoint>("b");
+        QTest::addColumn<int>("width");
+        QTest::newRow("steep") << QPoint(3, 2) << QPoint(7, 20) << 1;
+        QTest::newRow("shallow") << QPoint(2, 5) << QPoint(21, 9) << 1;
+        QTest::newRow("falling") << QPoint(2, 15) << QPoint(19, 4) << 1;
+        QTest::newRow("wide") << QPoint(4, 17) << QPoint(18, 3) << 5;
+        QTest::newRow("wide even") << QPoint(4, 4) << QPoint(15, 19) << 8;
+    }
+    void lineIsTheSameBothWays()
+    {
+        QFETCH(QPoint, a);
+        QFETCH(QPoint, b);
+        QFETCH(int, width);
+        QImage forth = paper(24, 24), back = paper(24, 24);
+        raster::drawLine(forth, a, b, width, kInk);
+        raster::drawLine(back, b, a, width, kInk);
+        QCOMPARE(picture(forth), picture(back));
+        QCOMPARE(forth.pixel(a), kInk);
+        QCOMPARE(forth.pixel(b), kInk);
+        QVERIFY(connected8(forth));
+    }
+
     void thinEllipseFitsItsBox_data()
     {
         QTest::addColumn<QSize>("box");

@@ -2,6 +2,8 @@
 
 #include "picture/Interaction.h"
 #include "canvas/SizeDialogModel.h"
+#include "edit/LineDialogModel.h"
+#include "edit/PaintDialogModel.h"
 
 #include <QImage>
 #include <QString>
@@ -35,6 +37,7 @@ public:
     std::vector<FileDialog> fileDialogs;                             // as shown
 
     std::deque<std::optional<Colour>> colourAnswers;
+    std::vector<Colour> colourStarts; // the colour each chooser opened with
 
     bool hasImage = false;
     QImage clipboard;
@@ -45,6 +48,13 @@ public:
 
     std::function<void(SizeDialogModel &)> sizeDialogScript;
     int sizeDialogRuns = 0;
+
+    // The line and paint dialogs: the script plays the user on the open
+    // dialog and must close it (ok or cancel); without a script it is cancelled.
+    std::function<void(LineDialogModel &)> lineDialogScript;
+    std::function<void(PaintDialogModel &)> paintDialogScript;
+    int lineDialogRuns = 0, paintDialogRuns = 0;
+    QStringList dialogCaptions;
 
     std::vector<std::pair<QImage, QString>> previews;
     QStringList opened;
@@ -63,8 +73,9 @@ public:
     }
     bool openFile(FileDialog &dialog) override { return file(dialog); }
     bool saveFile(FileDialog &dialog) override { return file(dialog); }
-    std::optional<Colour> chooseColour(Colour) override
+    std::optional<Colour> chooseColour(Colour initial) override
     {
+        colourStarts.push_back(initial);
         if (colourAnswers.empty())
             return std::nullopt;
         auto c = colourAnswers.front();
@@ -96,6 +107,24 @@ public:
             sizeDialogScript(dialog);
         else
             dialog.ok();
+    }
+    void runLineDialog(LineDialogModel &dialog) override
+    {
+        ++lineDialogRuns;
+        dialogCaptions << dialog.caption;
+        if (lineDialogScript)
+            lineDialogScript(dialog);
+        if (dialog.visible())
+            dialog.cancel();
+    }
+    void runPaintDialog(PaintDialogModel &dialog) override
+    {
+        ++paintDialogRuns;
+        dialogCaptions << dialog.caption;
+        if (paintDialogScript)
+            paintDialogScript(dialog);
+        if (dialog.visible())
+            dialog.cancel();
     }
     void showPreview(const QImage &map, const QString &caption) override { previews.push_back({map, caption}); }
     void openInDefaultViewer(const QString &pathOrUrl) override { opened << pathOrUrl; }

@@ -1,0 +1,132 @@
+#include "edit/DrawCommands.h"
+
+#include "canvas/MapCanvas.h"
+#include "canvas/UndoRing.h"
+#include "edit/LineDialogModel.h"
+#include "edit/PaintDialogModel.h"
+#include "picture/Interaction.h"
+#include "picture/Raster.h"
+#include "picture/Shapes.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr int kHalfCell = MapCanvas::kCell / 2;
+constexpr int kRangeBand = 2;
+
+// Records the map, then lets draw write the new map into a buffer that
+// already holds the old one. The undo ring shares the map's pixels after the
+// push, so drawing straight into the map would copy it anyway; this copy
+// goes into the picture that just fell off the ring's far end when there is
+// one, sparing a fresh allocation. Only pixels outside keep are copied: the
+// caller overwrites all of keep's pixels on the map.
+template <typename Draw>
+void recordAndRedraw(MapCanvas &canvas, UndoRing &undo, QRect overwritten, Draw &&draw)
+{
+    QImage spare = undo.slot(4);
+    undo.PushUndo(canvas.Picture1.Image());
+    QImage after = raster::copiedAround(canvas.Picture1.Image(), overwritten, std::move(spare));
+    if (after.isNull())
+        return;
+    draw(after);
+    canvas.Picture1.mutableImage() = std::move(after);
+}
+
+} // namespace
+
+QLine rangeLine(const MapCanvas &canvas)
+{
+    const QRect r = canvas.rangeRect();
+    const int xa = r.left() + kHalfCell, xb = r.right() + 1 - kHalfCell;
+    const int ya = r.top() + kHalfCell, yb = r.bottom() + 1 - kHalfCell;
+    const std::array<std::pair<QPoint, QPoint>, 4> diagonals{
+        std::pair{QPoint(xa, ya), QPoint(xb, yb)}, std::pair{QPoint(xb, ya), QPoint(xa, yb)},
+        std::pair{QPoint(xa, yb), QPoint(xb, ya)}, std::pair{QPoint(xb, yb), QPoint(xa, ya)}};
+    const QLine drawn = canvas.Line3.line;
+    if (canvas.Line3.visible) {
+        for (const auto &[from, to] : diagonals)
+            if (drawn.p1() == from && drawn.p2() == to)
+                return drawn;
+    }
+    const QPoint cursor = canvas.cursorPos() + QPoint(kHalfCell, kHalfCell);
+    const auto distance2 = [&](QPoint p) { return QPoint::dotProduct(p - cursor, p - cursor); };
+    const auto *nearest = &diagonals[0];
+    for (const auto &d : diagonals)
+        if (distance2(d.first) < distance2(nearest->first))
+            nearest = &d;
+    return QLine(nearest->first, nearest->second);
+}
+
+void DrawRangeShape(RangeShape kind, MapCanvas &canvas, UndoRing &undo, Interaction &ui,
+                    LineDialogModel &dialog, const QImage &sheetA, const QString &mainCaption)
+{
+    switch (kind) {
+    case RangeShape::Line: dialog.caption = mainCaption + QStringLiteral(" （線を引く）"); break;
+    case RangeShape::Rectangle: dialog.caption = mainCaption + QStringLiteral(" （四角を描く）"); break;
+    case RangeShape::Circle: dialog.caption = mainCaption + QStringLiteral(" （円を描く）"); break;
+    }
+    dialog.sheetA = sheetA;
+    dialog.show();
+    ui.runLineDialog(dialog);
+    dialog.sheetA = QImage();
+    if (dialog.cancelled())
+        return;
+
+    // The shapes run through the centres of the range's outer cells.
+    const QRect r = canvas.rangeRect();
+    const int xa = r.left() + kHalfCell, xb = r.right() + 1 - kHalfCell;
+    const int ya = r.top() + kHalfCell, yb = r.bottom() + 1 - kHalfCell;
+    const int width = dialog.width();
+    const QRgb colour = toRgb(dialog.colour());
+    // The map's own pen is left alone: it stays black and one pixel wide.
+    recordAndRedraw(canvas, undo, QRect(), [&](QImage &map) {
+        switch (kind) {
+        case RangeShape::Line: {
+            const QLine l = rangeLine(canvas);
+            raster::drawLine(map, l.p1(), l.p2(), width, colour);
+            break;
+        }
+        case RangeShape::Rectangle:
+            raster::drawLine(map, {xa, ya}, {xb, ya}, width, colour);
+            raster::drawLine(map, {xb, ya}, {xb, yb}, width, colour);
+            raster::drawLine(map, {xa, yb}, {xb, yb}, width, colour);
+            raster::drawLine(map, {xa, ya}, {xa, yb}, width, colour);
+            break;
+        case RangeShape::Circle:
+            // A range one cell wide or high has no ellipse: the line through
+            // its cell centres stands for it.
+            if (xa == xb || ya == yb)
+                raster::drawLine(map, {xa, ya}, {xb, yb}, width, colour);
+            else
+                raster::drawEllipse(map, QRect(QPoint(xa, ya), QPoint(xb, yb)), width, colour);
+            break;
+        }
+    });
+}
+
+bool FillRange(MapCanvas &canvas, UndoRing &undo, Interaction &ui, PaintDialogModel &dialog)
+{
+    dialog.show();
+    ui.runPaintDialog(dialog);
+    if (dialog.cancelled())
+        return false;
+    const QRect range = canvas.rangeRect();
+    const std::array<bool, 4> sides{dialog.side(0), dialog.side(1), dialog.side(2), dialog.side(3)};
+    recordAndRedraw(canvas, undo, range, [&](QImage &map) {
+        paintWithBands(map, range, dialog.background(), dialog.outline(), sides, kRangeBand);
+    });
+    return true;
+}
+
+void PaintCell(MapCanvas &canvas, UndoRing &undo, Interaction &ui, PaintDialogModel &dialog)
+{
+    dialog.show();
+    ui.runPaintDialog(dialog);
+    if (dialog.cancelled())
+        return;
+    undo.PushUndo(canvas.Picture1.Image());
+    const QPoint at = canvas.cursorPos();
+    canvas.Picture1.CopyRect(at.x(), at.y(), dialog.tile());
+}

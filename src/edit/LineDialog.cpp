@@ -1,0 +1,139 @@
+#include "edit/LineDialog.h"
+
+#include "edit/LineDialogModel.h"
+#include "picture/Interaction.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The face of a width button: a horizontal stroke of that width.
+QIcon strokeIcon(int width)
+{
+    QImage img(72, 20, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.fillRect(QRect(8, 10 - width / 2, 56, width), Qt::black);
+    return QIcon(QPixmap::fromImage(img));
+}
+
+void setFace(QPushButton *b, Colour c)
+{
+    const QColor q = toQColor(c);
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }")
+                         .arg(q.name()));
+}
+
+} // namespace
+
+LineDialog::LineDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+{
+    auto *grid = new QGridLayout(this);
+    auto *widthLabel = new QLabel(QStringLiteral("線の太さ"));
+    grid->addWidget(widthLabel, 0, 0);
+    auto *group = new QButtonGroup(this);
+    group->setExclusive(true);
+    auto *widths = new QVBoxLayout;
+    widths->setSpacing(2);
+    for (int i = 0; i < int(widthButtons.size()); ++i) {
+        auto *b = new QToolButton;
+        b->setCheckable(true);
+        b->setIcon(strokeIcon(LineDialogModel::kWidths[std::size_t(i)]));
+        b->setIconSize(QSize(72, 20));
+        b->setToolTip(QString::number(LineDialogModel::kWidths[std::size_t(i)]));
+        group->addButton(b, i);
+        widths->addWidget(b);
+        widthButtons[std::size_t(i)] = b;
+    }
+    connect(group, &QButtonGroup::idClicked, this, [this](int i) {
+        if (model_)
+            model_->chooseWidth(i);
+    });
+    grid->addLayout(widths, 1, 0, 3, 1);
+
+    grid->addWidget(new QLabel(QStringLiteral("線の色")), 0, 1);
+    colourButton = new QPushButton;
+    colourButton->setFixedSize(72, 32);
+    colourButton->setAutoDefault(false);
+    connect(colourButton, &QPushButton::clicked, this, [this] {
+        if (model_ && ui_)
+            model_->pickColour(*ui_);
+    });
+    grid->addWidget(colourButton, 1, 1);
+    roadColourButton = new QPushButton(QStringLiteral("道路の色"));
+    roadColourButton->setAutoDefault(false);
+    connect(roadColourButton, &QPushButton::clicked, this, [this] {
+        if (model_)
+            model_->takeRoadColour();
+    });
+    grid->addWidget(roadColourButton, 2, 1);
+
+    okButton = new QPushButton(QStringLiteral("O　　K"));
+    cancelButton = new QPushButton(QStringLiteral("キャンセル"));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &LineDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &LineDialog::reject);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    grid->addLayout(buttons, 4, 0, 1, 2);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void LineDialog::fromModel()
+{
+    if (!model_)
+        return;
+    setWindowTitle(model_->caption);
+    widthButtons[std::size_t(model_->widthChoice())]->setChecked(true);
+    setFace(colourButton, model_->colour());
+}
+
+void LineDialog::run(LineDialogModel &model, Interaction &ui)
+{
+    model_ = &model;
+    ui_ = &ui;
+    auto previous = model.onChanged;
+    model.onChanged = [this] { fromModel(); };
+    fromModel();
+    adjustSize();
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    exec();
+    if (model.visible()) // closed some other way: that is a cancel
+        model.cancel();
+    model.onChanged = previous;
+    model_ = nullptr;
+    ui_ = nullptr;
+}
+
+void LineDialog::accept()
+{
+    if (model_)
+        model_->ok();
+    QDialog::accept();
+}
+
+void LineDialog::reject()
+{
+    if (model_)
+        model_->cancel();
+    QDialog::reject();
+}
+
+void LineDialog::closeEvent(QCloseEvent *e)
+{
+    // The close box cancels and only hides the dialog.
+    e->ignore();
+    reject();
+}

@@ -1,0 +1,126 @@
+#include "edit/PaintDialog.h"
+
+#include "edit/PaintDialogModel.h"
+#include "picture/Interaction.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+void setFace(QPushButton *b, Colour c)
+{
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }")
+                         .arg(toQColor(c).name()));
+}
+
+} // namespace
+
+PaintDialog::PaintDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+{
+    auto *outer = new QGridLayout(this);
+
+    const std::array<QString, 2> headings{QStringLiteral("背景の色"), QStringLiteral("囲い線の色")};
+    for (int i = 0; i < 2; ++i) {
+        outer->addWidget(new QLabel(headings[std::size_t(i)]), 2 * i, 0);
+        auto *b = new QPushButton;
+        b->setFixedSize(72, 32);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            if (model_ && ui_)
+                model_->pickColour(i, *ui_);
+        });
+        outer->addWidget(b, 2 * i + 1, 0);
+        colourButtons[std::size_t(i)] = b;
+    }
+
+    // The preview with a side button on each of its four sides.
+    auto *sides = new QGridLayout;
+    preview = new QLabel;
+    preview->setFixedSize(PaintDialogModel::kPreviewSize, PaintDialogModel::kPreviewSize);
+    sides->addWidget(preview, 1, 1, Qt::AlignCenter);
+    const std::array<QPoint, 4> at{QPoint(1, 0), QPoint(2, 1), QPoint(1, 2), QPoint(0, 1)}; // column, row
+    for (int i = 0; i < 4; ++i) {
+        auto *b = new QPushButton(QStringLiteral("囲い線"));
+        b->setCheckable(true);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::toggled, this, [this, i](bool on) {
+            if (model_ && model_->side(i) != on)
+                model_->setSide(i, on);
+        });
+        sides->addWidget(b, at[std::size_t(i)].y(), at[std::size_t(i)].x(), Qt::AlignCenter);
+        sideButtons[std::size_t(i)] = b;
+    }
+    outer->addLayout(sides, 0, 1, 4, 1);
+
+    okButton = new QPushButton(QStringLiteral("O　　K"));
+    cancelButton = new QPushButton(QStringLiteral("キャンセル"));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &PaintDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &PaintDialog::reject);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    outer->addLayout(buttons, 4, 0, 1, 2);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void PaintDialog::fromModel()
+{
+    if (!model_)
+        return;
+    setWindowTitle(model_->caption);
+    setFace(colourButtons[0], model_->background());
+    setFace(colourButtons[1], model_->outline());
+    for (int i = 0; i < 4; ++i) {
+        const QSignalBlocker quiet(sideButtons[std::size_t(i)]);
+        sideButtons[std::size_t(i)]->setChecked(model_->side(i));
+    }
+    preview->setPixmap(QPixmap::fromImage(model_->preview()));
+}
+
+void PaintDialog::run(PaintDialogModel &model, Interaction &ui)
+{
+    model_ = &model;
+    ui_ = &ui;
+    auto previous = model.onChanged;
+    model.onChanged = [this] { fromModel(); };
+    fromModel();
+    adjustSize();
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    exec();
+    if (model.visible()) // closed some other way: that is a cancel
+        model.cancel();
+    model.onChanged = previous;
+    model_ = nullptr;
+    ui_ = nullptr;
+}
+
+void PaintDialog::accept()
+{
+    if (model_)
+        model_->ok();
+    QDialog::accept();
+}
+
+void PaintDialog::reject()
+{
+    if (model_)
+        model_->cancel();
+    QDialog::reject();
+}
+
+void PaintDialog::closeEvent(QCloseEvent *e)
+{
+    // The close box cancels and only hides the dialog.
+    e->ignore();
+    reject();
+}

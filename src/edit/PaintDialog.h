@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class Interaction;
+class PaintDialogModel;
+class QLabel;
+class QPushButton;
+
+// The paint dialog's window: shows the model and forwards clicks to it.
+class PaintDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit PaintDialog(QWidget *parent = nullptr);
+
+    // Modal until OK, cancel, Esc or the close box; colours are chosen
+    // through ui.
+    void run(PaintDialogModel &model, Interaction &ui);
+
+    std::array<QPushButton *, 2> colourButtons{};
+    std::array<QPushButton *, 4> sideButtons{}; // top, right, bottom, left
+    QLabel *preview = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void reject() override;
+    void accept() override;
+
+private:
+    void fromModel();
+
+    PaintDialogModel *model_ = nullptr;
+    Interaction *ui_ = nullptr;
+};
