@@ -16,12 +16,12 @@ namespace {
 constexpr int kHalfCell = MapCanvas::kCell / 2;
 constexpr int kRangeBand = 2;
 
-// Records the map, then lets draw write the new map into a buffer that
-// already holds the old one. The undo ring shares the map's pixels after the
-// push, so drawing straight into the map would copy it anyway; this copy
-// goes into the picture that just fell off the ring's far end when there is
-// one, sparing a fresh allocation. Only pixels outside keep are copied: the
-// caller overwrites all of keep's pixels on the map.
+// Records the map, then lets draw write the new map into a picture that
+// holds the old one outside `overwritten`, whose pixels the caller writes
+// all of. The undo ring shares the map's pixels after the push, so drawing
+// straight into the map would copy it anyway, and then write the
+// overwritten part a second time. The state that just fell off the ring's
+// far end becomes the new picture, sparing a fresh allocation.
 template <typename Draw>
 void recordAndRedraw(MapCanvas &canvas, UndoRing &undo, QRect overwritten, Draw &&draw)
 {

@@ -50,6 +50,10 @@ PaintDialog::PaintDialog(QWidget *parent)
         auto *b = new QPushButton(QStringLiteral("囲い線"));
         b->setCheckable(true);
         b->setAutoDefault(false);
+        // A side that is on must read as pressed in under any style.
+        b->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 10px; border: 1px solid #808080; border-radius: 3px;"
+                                        " background-color: #f0f0f0; }"
+                                        "QPushButton:checked { background-color: #a8a8a8; border: 2px inset #505050; }"));
         connect(b, &QPushButton::toggled, this, [this, i](bool on) {
             if (model_ && model_->side(i) != on)
                 model_->setSide(i, on);

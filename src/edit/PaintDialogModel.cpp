@@ -2,10 +2,48 @@
 
 #include "picture/Interaction.h"
 
+#include <algorithm>
+#include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// A solid fill of r (clipped to img). A large fill writes past the caches,
+// straight to memory, so that the old contents of a buffer that has left the
+// caches need not be read in first only to be overwritten.
+void fillBig(QImage &img, QRect r, QRgb value)
+{
+    r = r.intersected(img.rect());
+    if (r.isEmpty())
+        return;
+#if defined(__SSE2__)
+    if (std::int64_t(r.width()) * r.height() >= (1 << 20)) {
+        const __m128i v = _mm_set1_epi32(int(value));
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            QRgb *p = reinterpret_cast<QRgb *>(img.scanLine(y)) + r.left();
+            QRgb *const end = p + r.width();
+            while (p < end && (reinterpret_cast<std::uintptr_t>(p) & 15u) != 0)
+                *p++ = value;
+            for (; end - p >= 4; p += 4)
+                _mm_stream_si128(reinterpret_cast<__m128i *>(p), v);
+            while (p < end)
+                *p++ = value;
+        }
+        _mm_sfence();
+        return;
+    }
+#endif
+    fillRect(img, r, value);
+}
+
+} // namespace
+
 void paintWithBands(QImage &img, QRect r, Colour background, Colour outline,
                     const std::array<bool, 4> &sides, int band)
 {
-    fillRect(img, r, toRgb(background));
+    fillBig(img, r, toRgb(background));
     const QRgb o = toRgb(outline);
     if (sides[PaintDialogModel::Top])
         fillRect(img, QRect(r.left(), r.top(), r.width(), band), o);

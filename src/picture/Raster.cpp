@@ -164,6 +164,12 @@ QImage copiedAround(const QImage &src, QRect hole, QImage spare)
     if (out.isNull())
         return out;
     hole = hole.intersected(s.rect());
+    if (hole.isEmpty() && out.bytesPerLine() == s.bytesPerLine()) {
+        // One block: a copy this large goes past the caches, straight to
+        // memory, where row by row it would first read in what it overwrites.
+        std::memcpy(out.bits(), s.constBits(), size_t(s.sizeInBytes()));
+        return out;
+    }
     const int w = s.width();
     for (int y = 0; y < s.height(); ++y) {
         const auto *from = reinterpret_cast<const QRgb *>(s.constScanLine(y));

@@ -159,8 +159,11 @@ void wideEllipse(QImage &img, QRect box, int width, QRgb colour)
     const std::int64_t c2x = std::int64_t(box.left()) + box.right() - (s > 0 ? 1 : 0);
     const std::int64_t c2y = std::int64_t(box.top()) + box.bottom() - (s > 0 ? 1 : 0);
     const double cx = c2x / 2.0, cy = c2y / 2.0;
-    // Discs half a pixel apart leave scallops far thinner than a pixel.
-    const int steps = std::max(1, int(std::ceil(std::numbers::pi / 2 * std::max(rx, ry) / 0.5)));
+    // Discs this far apart leave scallops at most a twentieth of a pixel
+    // deep between them along the band's edges.
+    const double depth = 0.05;
+    const double spacing = std::max(0.5, 2 * std::sqrt(r * r - (r - depth) * (r - depth)));
+    const int steps = std::max(1, int(std::ceil(std::numbers::pi / 2 * std::max(rx, ry) / spacing)));
     const int rowsFirst = 0, rowsLast = img.height() - 1;
     SpanSink sink(img, colour);
     for (int k = 0; k <= steps; ++k) {

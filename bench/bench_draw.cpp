@@ -1,0 +1,137 @@
+// Fill, lines and circles over the whole of the largest map (64 x 64 cells,
+// 2048 x 2048 pixels), measured in the same run as a plain copy of the map's
+// pixels, the yardstick they are held to.
+#include "canvas/MapCanvas.h"
+#include "canvas/UndoRing.h"
+#include "edit/DrawCommands.h"
+#include "edit/LineDialogModel.h"
+#include "edit/PaintDialogModel.h"
+#include "picture/Interaction.h"
+
+#include <algorithm>
+#include <cstring>
+#include <benchmark/benchmark.h>
+#include <vector>
+
+namespace {
+
+// Confirms both dialogs at once: the widest pen, all four paint sides.
+class ConfirmingInteraction : public Interaction {
+public:
+    Answer message(const QString &, const QString &, Icon, Buttons, Answer def) override { return def; }
+    bool openFile(FileDialog &) override { return false; }
+    bool saveFile(FileDialog &) override { return false; }
+    std::optional<Colour> chooseColour(Colour) override { return std::nullopt; }
+    bool clipboardHasImage() override { return false; }
+    QImage clipboardImage() override { return {}; }
+    void setClipboardImage(const QImage &) override {}
+    int popupMenu(Menu, const QStringList &, const std::vector<bool> &, QPoint) override { return -1; }
+    void runSizeDialog(SizeDialogModel &) override {}
+    void runLineDialog(LineDialogModel &d) override
+    {
+        d.chooseWidth(int(LineDialogModel::kWidths.size()) - 1);
+        d.ok();
+    }
+    void runPaintDialog(PaintDialogModel &d) override
+    {
+        for (int s = 0; s < 4; ++s)
+            d.setSide(s, true);
+        d.ok();
+    }
+    void showPreview(const QImage &, const QString &) override {}
+    void openInDefaultViewer(const QString &) override {}
+    void setBusy(bool) override {}
+};
+
+constexpr int kSide = 2048;
+
+QImage busyPicture(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = 0xFF000000u | quint32(x * 2654435761u ^ y * 40503u);
+    }
+    return img;
+}
+
+struct Session {
+    ConfirmingInteraction ui;
+    MapCanvas canvas;
+    UndoRing undo;
+    LineDialogModel line;
+    PaintDialogModel paint;
+
+    Session()
+    {
+        canvas.Picture1.mutableImage() = busyPicture(kSide, kSide);
+        canvas.showRange(QRect(0, 0, kSide, kSide));
+    }
+};
+
+void BM_CopyMapPixels(benchmark::State &state)
+{
+    Session s;
+    for (auto _ : state) {
+        QImage copy = s.canvas.Picture1.Image().copy();
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+}
+
+// The same copy into buffers used in turn, six of them like the map and the
+// five undo states a command cycles through: what copying costs when neither
+// side is still in the processor's caches.
+void BM_CopyMapPixelsColdBuffers(benchmark::State &state)
+{
+    Session s;
+    const QImage &map = s.canvas.Picture1.Image();
+    std::vector<QImage> buffers(6, QImage(map.size(), QImage::Format_RGB32));
+    for (QImage &b : buffers)
+        b.fill(0);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        QImage &to = buffers[next];
+        next = (next + 1) % buffers.size();
+        std::memcpy(to.bits(), buffers[next].constBits(), std::size_t(to.sizeInBytes()));
+        benchmark::DoNotOptimize(to.constBits());
+    }
+}
+
+void BM_FillRange(benchmark::State &state)
+{
+    Session s;
+    for (auto _ : state) {
+        FillRange(s.canvas, s.undo, s.ui, s.paint);
+        benchmark::DoNotOptimize(s.canvas.Picture1.Image().constBits());
+    }
+}
+
+void BM_DrawRangeShape(benchmark::State &state)
+{
+    Session s;
+    const auto kind = RangeShape(state.range(0));
+    for (auto _ : state) {
+        DrawRangeShape(kind, s.canvas, s.undo, s.ui, s.line, QImage(), QString());
+        benchmark::DoNotOptimize(s.canvas.Picture1.Image().constBits());
+    }
+}
+
+} // namespace
+
+// Other programs share the machine: the fastest repetition is the one least
+// disturbed, so it is reported beside the mean and median.
+double fastest(const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); }
+
+BENCHMARK(BM_CopyMapPixels)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_CopyMapPixelsColdBuffers)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_FillRange)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_DrawRangeShape)
+    ->ComputeStatistics("min", fastest)
+    ->Arg(int(RangeShape::Line))
+    ->Arg(int(RangeShape::Rectangle))
+    ->Arg(int(RangeShape::Circle))
+    ->ArgName("kind")
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
