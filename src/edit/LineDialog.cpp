@@ -106,6 +106,8 @@ void LineDialog::run(LineDialogModel &model, Interaction &ui)
     auto previous = model.onChanged;
     model.onChanged = [this] { fromModel(); };
     fromModel();
+    // The chosen width has the focus, as in a group of option buttons.
+    widthButtons[std::size_t(model.widthChoice())]->setFocus();
     adjustSize();
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());

@@ -97,6 +97,7 @@ void PaintDialog::run(PaintDialogModel &model, Interaction &ui)
     auto previous = model.onChanged;
     model.onChanged = [this] { fromModel(); };
     fromModel();
+    okButton->setFocus();
     adjustSize();
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());

@@ -128,6 +128,72 @@ fi
 check "the save dialog writes a PNG that pngcheck accepts" "pngcheck -q '$TMP/out/map.png' >/dev/null 2>&1"
 check "the saved map is 320 x 256" "[ \"\$(identify -format %wx%h '$TMP/out/map.png' 2>/dev/null)\" = 320x256 ]"
 
+# Drags a range on the map from one cell to another (column row column row)
+# and waits for the range menu.
+drag_range() {
+    xdotool mousemove $((mx + 32 * $1 + 5)) $((my + 32 * $2 + 5)) mousedown 1
+    xdotool mousemove $((mx + 32 * $1 + 20)) $((my + 32 * $2 + 20))
+    xdotool mousemove $((mx + 32 * $3 + 5)) $((my + 32 * $4 + 5)) mouseup 1
+    for _ in $(seq 50); do
+        [ "$(xdotool search --onlyvisible --class kelvexa 2>/dev/null | wc -l)" -ge 2 ] && break
+        sleep 0.1
+    done
+}
+# Saves the map through the toolbar's dialog as the given file.
+save_as() {
+    xdotool mousemove 144 40 click 1
+    if wait_for 'Save|保存' 1; then
+        DLG=$(windows 'Save|保存' | head -1)
+        xdotool windowfocus "$DLG" 2>/dev/null
+        sleep 0.5
+        xdotool key ctrl+a
+        xdotool type --delay 10 "$1"
+        xdotool key Return
+        for _ in $(seq 50); do [ -s "$1" ] && break; sleep 0.2; done
+    fi
+}
+saved() { convert "$1" -format "%[hex:p{$2,$3}]" info: 2>/dev/null; }
+
+# A circle of width 3 over a range of 5 x 3 cells: through the centres of the
+# outer cells, radii 64 and 32 round the range's middle (112, 80).
+drag_range 1 1 5 3
+xdotool key Down Down Down Down Down Down Down Down Down Down Down Return   # 円を描く
+if wait_for '（円を描く）' 1; then
+    ok "the circle entry opens the line dialog"
+    shot line-dialog
+    xdotool key Down Return   # the next width: 3 pixels
+else
+    bad "the circle entry opens the line dialog"
+fi
+sleep 0.5
+save_as "$TMP/out/circle.png"
+c=""
+for p in "48 80" "176 80" "112 47" "112 49" "47 80"; do c="$c $(saved "$TMP/out/circle.png" $p)"; done
+inside=$(saved "$TMP/out/circle.png" 112 80); beyond=$(saved "$TMP/out/circle.png" 46 80)
+check "the saved map shows the silver circle 3 pixels wide ($c; $inside $beyond)" \
+    "[ '$c' = ' C0C0C0 C0C0C0 C0C0C0 C0C0C0 C0C0C0' ] && [ '$inside' = FFFFFF ] && [ '$beyond' = FFFFFF ]"
+
+# Paint a range of 3 x 2 cells with all four sides: a 2-pixel grey frame
+# round the whole range, red inside, no band between the cells.
+drag_range 6 5 8 6
+xdotool key Down Down Down Down Down Down Down Down Return   # 塗り潰す
+if wait_for '（塗る）' 1; then
+    ok "the fill entry opens the paint dialog"
+    xdotool key shift+Tab space shift+Tab space shift+Tab space shift+Tab space
+    shot paint-dialog
+    xdotool key Return
+else
+    bad "the fill entry opens the paint dialog"
+fi
+sleep 0.5
+save_as "$TMP/out/painted.png"
+f=""
+for p in "192 160" "193 161" "240 160" "287 200" "240 223" "192 200"; do f="$f $(saved "$TMP/out/painted.png" $p)"; done
+r=""
+for p in "194 162" "285 221" "224 170" "240 192"; do r="$r $(saved "$TMP/out/painted.png" $p)"; done
+check "the painted range has its frame ($f) and red inside ($r)" \
+    "[ '$f' = ' 808080 808080 808080 808080 808080 808080' ] && [ '$r' = ' FF0000 FF0000 FF0000 FF0000' ]"
+
 "$XCLOSE" "$MAIN"
 for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.2; done
 check "closing the window ends the program" "! kill -0 $APP_PID 2>/dev/null"
