@@ -164,15 +164,20 @@ void wideEllipse(QImage &img, QRect box, int width, QRgb colour)
     const double depth = 0.05;
     const double spacing = std::max(0.5, 2 * std::sqrt(r * r - (r - depth) * (r - depth)));
     const int steps = std::max(1, int(std::ceil(std::numbers::pi / 2 * std::max(rx, ry) / spacing)));
-    const int rowsFirst = 0, rowsLast = img.height() - 1;
+    const std::int64_t rows = img.height();
+    const auto onImage = [rows](std::int64_t y) { return y >= 0 && y < rows; };
+    // Far-off columns are cut to just beside the image, which the sink clips.
+    const auto column = [](std::int64_t x) {
+        return int(std::clamp<std::int64_t>(x, -1, std::numeric_limits<int>::max() / 2));
+    };
     SpanSink sink(img, colour);
     for (int k = 0; k <= steps; ++k) {
         const double t = std::numbers::pi / 2 * k / steps;
         const double px = cx + rx * std::cos(t), py = cy + ry * std::sin(t);
         const int yFirst = int(std::ceil(py - r)), yLast = int(std::floor(py + r));
         for (int y = yFirst; y <= yLast; ++y) {
-            const std::int64_t ym = c2y - y;
-            if ((y < rowsFirst || y > rowsLast) && (ym < rowsFirst || ym > rowsLast))
+            const std::int64_t mirrored = c2y - y;
+            if (!onImage(y) && !onImage(mirrored))
                 continue;
             const double q = r * r - (y - py) * (y - py);
             if (q < 0)
@@ -181,14 +186,11 @@ void wideEllipse(QImage &img, QRect box, int width, QRgb colour)
             const std::int64_t x0 = std::int64_t(std::ceil(px - h)), x1 = std::int64_t(std::floor(px + h));
             if (x0 > x1)
                 continue;
-            const auto clampX = [](std::int64_t v) {
-                return int(std::clamp<std::int64_t>(v, -1, std::numeric_limits<int>::max() / 2));
-            };
-            for (const std::int64_t row : {std::int64_t(y), ym}) {
-                if (row < rowsFirst || row > rowsLast)
+            for (const std::int64_t row : {std::int64_t(y), mirrored}) {
+                if (!onImage(row))
                     continue;
-                sink.add(1, int(row), clampX(x0), clampX(x1));
-                sink.add(0, int(row), clampX(c2x - x1), clampX(c2x - x0));
+                sink.add(1, int(row), column(x0), column(x1));
+                sink.add(0, int(row), column(c2x - x1), column(c2x - x0));
             }
         }
     }

@@ -406,10 +406,20 @@ private slots:
         QCOMPARE(f.ui.lineDialogRuns, 3);
 
         // Cell menu entry 18 runs sheet B's paint tool on the cursor cell.
-        f.ui.paintDialogScript = [](PaintDialogModel &d) { d.ok(); };
+        f.ui.paintDialogScript = [](PaintDialogModel &d) {
+            d.setSide(PaintDialogModel::Left, true);
+            d.ok();
+        };
         e.canvas.moveCursor(0, 0);
         e.runCellMenu(18);
-        QCOMPARE(inkBounds(e.canvas.Picture1.Image(), toRgb(0x0000FF)), QRect(0, 0, 32, 32));
+        QCOMPARE(inkBounds(e.canvas.Picture1.Image(), toRgb(0x0000FF)), QRect(2, 0, 30, 32));
+        f.ui.paintDialogScript = [](PaintDialogModel &d) {
+            QVERIFY(d.side(PaintDialogModel::Left) && !d.side(PaintDialogModel::Top));
+            QCOMPARE(d.tile().pixel(1, 5), toRgb(0x808080));
+            d.cancel();
+        };
+        e.runCellMenu(18);
+        QCOMPARE(f.ui.paintDialogRuns, 3);
     }
 
     // "道路の色" takes the centre of the first icon of the page shown.
