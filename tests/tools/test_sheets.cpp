@@ -92,6 +92,39 @@ private slots:
     QCOMPARE(load("MA", page).pixel(16, 16), rgb(kPageRoadColour[page]));
   }
 
+  // Every built-in position is worth picking: plain white is no icon, and a
+  // copy of another position of the same page adds nothing. A few may stay
+  // white where a drawing over several cells needs the room.
+  void builtInPositionsAreDistinct_data() {
+    QTest::addColumn<int>("page");
+    for (int p = 0; p < kPages; ++p) QTest::addRow("page %d", p) << p;
+  }
+  void builtInPositionsAreDistinct() {
+    QFETCH(int, page);
+    const QImage a = load("MA", page);
+    QByteArray white(kIcon * 4, '\xFF');
+    QHash<QByteArray, int> seen;
+    QStringList blank, copies;
+    for (int index = 0; index < kBuiltInRowsA * kColumns; ++index) {
+      const int x0 = (index % kColumns) * kIcon, y0 = (index / kColumns) * kIcon;
+      QByteArray icon;
+      for (int y = 0; y < kIcon; ++y)
+        icon += QByteArray(reinterpret_cast<const char *>(a.constScanLine(y0 + y)) + x0 * 4, kIcon * 4);
+      if (icon == white.repeated(kIcon)) blank << QString::number(index);
+      else if (seen.contains(icon)) copies << QStringLiteral("%1=%2").arg(index).arg(seen[icon]);
+      else seen.insert(icon, index);
+    }
+    const int faults = int(blank.size() + copies.size());
+    // pages whose missing icons are still being drawn
+    QEXPECT_FAIL("page 0", "page 0 still has blank positions", Abort);
+    QEXPECT_FAIL("page 1", "page 1 still has blank positions", Abort);
+    QEXPECT_FAIL("page 2", "page 2 still has blank positions", Abort);
+    QEXPECT_FAIL("page 3", "page 3 still has blank positions", Abort);
+    QVERIFY2(faults <= 6, qPrintable(QStringLiteral("MA%1: %2 blank (%3), %4 copies (%5)")
+                                         .arg(page).arg(blank.size()).arg(blank.join(' '))
+                                         .arg(copies.size()).arg(copies.join(' '))));
+  }
+
   void layoutCellsAreDistinctAndBuiltIn() {
     for (const Cell &c : Layout::get().cells()) {
       QVERIFY(c.index >= 0 && c.index < kBuiltInRowsA * kColumns);

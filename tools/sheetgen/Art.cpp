@@ -924,9 +924,15 @@ const std::map<std::string_view, std::function<void(C &)>> &drawings() {
 
 } // namespace
 
+QImage drawBigArt(std::string_view name, int w, int h) {
+  Canvas c(pal::white, w * kIcon, h * kIcon);
+  return drawLandmark(name, c) ? c.image() : QImage();
+}
+
 QImage drawArt(std::string_view name) {
   Canvas c(pal::white);
-  if (drawSharedSymbol(name, c) || drawNeighbourhood(name, c)) return c.image();
+  if (drawSharedSymbol(name, c) || drawNeighbourhood(name, c) || drawLandmark(name, c))
+    return c.image();
   const auto &m = drawings();
   const auto it = m.find(name);
   if (it == m.end()) return {};

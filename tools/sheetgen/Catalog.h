@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,7 +30,9 @@ enum class Kind : std::uint8_t {
   JR, Private, Subway, River, Canal, Coast,
   // a street with a pavement on both sides, and one lined with trees: the
   // carriageway is the street's own, so they run on from a plain street
-  Sidewalk, Avenue
+  Sidewalk, Avenue,
+  // a gravel path through a park or along a river; it meets only itself
+  Path
 };
 
 // The colour a page offers as its road colour: what icon 0 shows at (16,16).
@@ -98,8 +102,11 @@ struct Cell {
   int rot = 0;          // quarter turns clockwise, applied after mirroring
   bool mirror = false;  // east-west flip
   int deco = Plain;
-  int part = 0;         // which half of a two-cell piece
+  int part = 0;         // which half of a two-cell piece; for a drawing, which cell
   std::string_view art; // name of the drawing for Shape::Art
+  // A drawing that spans several cells: its size in cells; `part` counts
+  // its cells row by row from the top left.
+  int spanW = 1, spanH = 1;
   std::array<Port, 4> ports{};
   bool isPiece() const { return shape != Shape::Art; }
 };
@@ -207,18 +214,26 @@ public:
 private:
   std::vector<Cell> cells_;
   int page_ = 0, next_ = 0;
+  std::set<std::pair<int, int>> taken_; // (page, index) already holding something
 
   void at(int page, int row) { page_ = page; next_ = row * kColumns; }
+  // The next free position: cells below a drawing that spans rows are
+  // already taken when the sequence reaches them.
+  int claim() {
+    while (taken_.count({page_, next_})) ++next_;
+    return next_++;
+  }
   void skip(int n = 1) { next_ += n; }
   void newRow() { if (next_ % kColumns) next_ += kColumns - next_ % kColumns; }
   void piece(Shape s, Kind k, int rot = 0, bool mirror = false, Kind o = Kind::None, int deco = Plain) {
-    put(next_++, s, k, rot, mirror, o, deco, 0);
+    put(claim(), s, k, rot, mirror, o, deco, 0);
   }
   void put(int index, Shape s, Kind k, int rot, bool mirror, Kind o, int deco, int part) {
     Cell c;
     c.page = page_; c.index = index; c.shape = s; c.kind = k; c.other = o;
     c.rot = rot; c.mirror = mirror; c.deco = deco; c.part = part;
     c.ports = portsOf(s, k, o, rot, mirror, part);
+    taken_.insert({page_, index});
     cells_.push_back(c);
   }
   // Both halves of a two-cell piece, sitting in the palette as they sit on
@@ -232,8 +247,24 @@ private:
   }
   void art(std::string_view name) {
     Cell c;
-    c.page = page_; c.index = next_++; c.art = name;
+    c.page = page_; c.index = claim(); c.art = name;
+    taken_.insert({page_, c.index});
     cells_.push_back(c);
+  }
+  // A drawing over w x h cells, its top left at the next free position; it
+  // must fit in the row.
+  void big(std::string_view name, int w, int h) {
+    int first = claim();
+    while (first % kColumns + w > kColumns) next_ = first + 1, first = claim();
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i) {
+        Cell c;
+        c.page = page_; c.index = first + j * kColumns + i; c.art = name;
+        c.spanW = w; c.spanH = h; c.part = j * w + i;
+        taken_.insert({page_, c.index});
+        cells_.push_back(c);
+      }
+    next_ = first + w;
   }
 
   // Nine rows. Columns 1-3 of the first three rows hold the corners, tees
@@ -467,5 +498,58 @@ private:
       art(a);
   }
 };
+
+// A name for what sits in a cell, for the legend beside the contact sheet.
+inline std::string_view kindName(Kind k) {
+  switch (k) {
+  case Kind::None: return "";
+  case Kind::Street: return "street";
+  case Kind::Lane: return "lane";
+  case Kind::Wide: return "wide road";
+  case Kind::National: return "national road";
+  case Kind::Expressway: return "expressway";
+  case Kind::Ramp: return "slip road";
+  case Kind::JR: return "JR line";
+  case Kind::Private: return "private railway";
+  case Kind::Subway: return "subway";
+  case Kind::River: return "river";
+  case Kind::Canal: return "canal";
+  case Kind::Coast: return "shore";
+  case Kind::Sidewalk: return "street with pavements";
+  case Kind::Avenue: return "avenue";
+  case Kind::Path: return "park path";
+  }
+  return "";
+}
+
+inline std::string describe(const Cell &c) {
+  std::string s;
+  if (!c.isPiece()) {
+    s = std::string(c.art);
+    if (c.spanW * c.spanH > 1)
+      s += " [" + std::to_string(c.spanW) + "x" + std::to_string(c.spanH) + " landmark, cell " +
+           std::to_string(c.part + 1) + " of " + std::to_string(c.spanW * c.spanH) + "]";
+    return s;
+  }
+  static const char *shapes[] = {"", "straight", "curve", "tee", "crossing", "dead end",
+                                 "diagonal", "diagonal bend", "diagonal junction", "crossing",
+                                 "junction", "slip road", "bridge", "level crossing", "shore",
+                                 "bay", "cape", "diagonal shore"};
+  s = std::string(kindName(c.kind));
+  if (c.other != Kind::None) s += (c.shape == Shape::Over ? " over " : " x ") + std::string(kindName(c.other));
+  s += std::string(" ") + shapes[int(c.shape)];
+  std::string open;
+  for (int e = 0; e < 4; ++e)
+    if (c.ports[e].open()) open += "NESW"[e];
+  s += " " + open;
+  static const std::pair<int, const char *> decos[] = {
+      {Zebra, "zebra"}, {Station, "station"}, {Toll, "toll gate"}, {Footbridge, "footbridge"},
+      {Tunnel, "tunnel"}, {Signals, "signals"}, {StopLine, "stop line"}, {Bays, "parking bays"},
+      {Gate, "car park gate"}, {Driveway, "driveway"}};
+  for (auto [bit, name] : decos)
+    if (c.deco & bit) s += std::string(", ") + name;
+  if (twoCell(c.shape)) s += " [2-cell piece, half " + std::to_string(c.part + 1) + " of 2]";
+  return s;
+}
 
 } // namespace sheetgen

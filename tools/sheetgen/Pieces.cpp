@@ -99,6 +99,7 @@ double extent(Kind k) {
   case Kind::Coast: return 100;
   case Kind::Sidewalk: return 13;
   case Kind::Avenue: return 15; // the crowns reach beyond the pavement
+  case Kind::Path: return 4;
   case Kind::None: return 0;
   }
   return 0;
@@ -121,6 +122,7 @@ double carriageway(Kind k) {
   case Kind::Subway: return 2;
   case Kind::River: return 7;
   case Kind::Canal: return 5;
+  case Kind::Path: return 3;
   case Kind::Coast:
   case Kind::None: return 0;
   }
@@ -232,6 +234,10 @@ Paint profile(Kind k, const Hit &h) {
     if (d < 13) return {Outline, rim, 0};
     break;
   }
+  case Kind::Path:
+    if (d < 3) return surf(pal::path);
+    if (d < 4) return {Outline, pal::sandDark, 0};
+    break;
   case Kind::None: break;
   }
   return {};

@@ -484,6 +484,18 @@ bool drawSharedSymbol(std::string_view name, Canvas &c) {
   return false;
 }
 
+std::vector<std::string> stampNames(int page) {
+  std::vector<std::string> names;
+  const auto stamps = stampsFor(page);
+  for (int i = 0; i < int(stamps.size()) && i < (kRowsB - 1) * kColumns; ++i)
+    names.push_back("stamp " + std::to_string(i));
+  names.resize((kRowsB - 1) * kColumns, "(empty)");
+  for (auto t : {"tool: prefectural road-number plate", "tool: national road-number plate",
+                 "tool: interchange and junction name", "tool: paint", "tool: load image", "tool: text"})
+    names.push_back(t);
+  return names;
+}
+
 QImage drawStamps(int page) {
   Canvas sheet(key, kColumns * kIcon, kRowsB * kIcon);
   QImage img = sheet.image();
