@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <set>
 #include <string>
 #include <string_view>
@@ -466,10 +467,12 @@ private:
                    "onsen", "factory", "power", "lighthouse", "castle", "monument",
                    "paddy_sym", "field", "orchard", "tea", "forest_broad", "forest_conifer",
                    "bamboo", "grassland", "cemetery", "elder_home", "court", "tax_office",
-                   "weather", "radio_tower", "chimney", "windmill", "fishing_port", "historic"})
+                   "weather", "radio_tower", "chimney", "windmill", "fishing_port", "historic",
+                   "triangulation", "benchmark", "gnss_station", "mulberry", "wasteland",
+                   "airport_sym", "crater", "disaster_monument", "tall_tower", "oil_well",
+                   "palm_grove", "mine", "bamboo_grass", "heliport", "spot_height"})
       art(a);
-    newRow();
-    // rows 8-: the buildings of a neighbourhood, seen from the street
+    // the buildings of a neighbourhood, seen from the street
     for (auto a : {"house_red", "house_blue", "house_green", "house_brown", "house_grey",
                    "house_orange", "house_long_red", "house_long_blue", "house_long_grey",
                    "house_long_brown", "house_2f_green", "house_2f_red",
@@ -481,6 +484,16 @@ private:
                    "apartment_block", "school_clock", "factory_sawtooth", "office_tower",
                    "hotel_tower"})
       art(a);
+    // blocks of flats of two to eight floors, office buildings, schools
+    for (auto a : {"flats_2f_cream", "flats_3f_cream", "flats_4f_cream", "flats_5f_cream",
+                   "flats_6f_cream", "flats_8f_cream", "flats_2f_white", "flats_3f_white",
+                   "flats_4f_white", "flats_5f_white", "flats_6f_white", "flats_8f_white",
+                   "flats_10f_cream", "flats_10f_white",
+                   "office_low_blue", "office_mid_grey", "office_tall_green", "office_tall_blue",
+                   "office_mid_brown", "office_tall_black", "elementary_school",
+                   "junior_high_school", "high_school"})
+      art(a);
+
     at(3, kSecondSectionRow);
     for (auto a : {"konbini", "konbini2", "gas", "parking", "bank", "bus_stop",
                    "taxi", "signal"})
@@ -495,6 +508,67 @@ private:
                    "cafe", "hotel", "pharmacy", "park_sym", "playground", "pool",
                    "stadium", "shop", "office", "mansion", "warehouse", "dept_store",
                    "information", "atm", "coinlot", "bicycle", "car", "person"})
+      art(a);
+    newRow();
+    // places that read better over several cells
+    big("school_grounds", 2, 2); big("park_playground", 2, 2); big("sports_ground_big", 2, 2);
+    big("office_towers_big", 1, 2); big("tv_tower_big", 1, 2); big("high_rise_flats_big", 1, 2);
+    big("hotel_big", 1, 2);
+    big("hospital_big", 2, 1); big("supermarket_big", 2, 1);
+    big("petrol_station_big", 2, 1); big("car_dealer_big", 2, 1);
+    big("university_big", 2, 1); big("city_office_big", 2, 1);
+    big("factory_big", 2, 1); big("warehouse_big", 2, 1);
+    big("temple_big", 2, 1); big("shrine_big", 2, 1);
+    big("cemetery_big", 2, 1); big("golf_range_big", 2, 1);
+    big("bus_terminal_big", 2, 1); big("station_big", 2, 1);
+    big("mall_big", 2, 1);
+    // shops, as their fronts and signs tell them apart
+    for (auto a : {"konbini_green", "konbini_red", "drugstore", "drugstore2", "family_restaurant",
+                   "fast_food", "soba", "udon", "noodle_ramen2", "tempura", "takoyaki", "curry_shop",
+                   "yakiniku", "pizza", "gyudon", "cafe_front", "bar", "bento_shop",
+                   "electronics", "clothes", "shoes", "glasses_shop", "watch_shop", "mobile_shop",
+                   "fishmonger", "butcher", "greengrocer", "liquor", "cake_shop", "sweets_shop",
+                   "tofu_shop", "rice_shop", "tea_shop", "toy_shop", "doll_shop", "stationery",
+                   "book_shop2", "florist2", "garden_shop", "pet_shop", "bike_shop", "hardware",
+                   "home_centre", "hundred_yen", "dry_cleaner", "coin_laundry", "sento", "barber2",
+                   "real_estate", "cram_school", "photo_studio", "karaoke", "travel_agent",
+                   "atm_corner", "car_repair", "car_wash", "clinic_front", "dentist2",
+                   "opticians_clinic", "pharmacy_front"})
+      art(a);
+    // public buildings
+    for (auto a : {"city_office", "branch_office", "police_station", "fire_station",
+                   "post_office2", "library_building", "museum_building", "community_hall2",
+                   "nursing_home", "health_centre", "tax_office_building", "court_building",
+                   "labour_office", "clinic_building", "bank_branch", "kindergarten_building",
+                   "childrens_centre", "cinema", "prefectural_office", "ward_office_building",
+                   "town_office", "cultural_hall", "funeral_hall", "wedding_hall", "ryokan",
+                   "farm_coop", "credit_union"})
+      art(a);
+    for (auto a : {"bicycle_parking", "taxi_rank", "torii_red", "torii_stone", "church_building",
+                   "bell_tower", "temple_gate", "cemetery_small", "jizo", "golf_net"})
+      art(a);
+    // detached houses in six colours and four shapes
+    for (auto shape : {"hip_house_", "garage_house_", "flat_house_", "lean_to_house_"})
+      for (auto colour : {"red", "blue", "green", "brown", "grey", "orange"}) {
+        static std::deque<std::string> names; // the cells keep views of these
+        names.push_back(std::string(shape) + colour);
+        art(names.back());
+      }
+    // round signs for the facilities, and square boards
+    for (auto a : {"sign_cafe", "sign_noodles", "sign_fast_food", "sign_family_restaurant",
+                   "sign_bakery", "sign_books", "sign_supermarket", "sign_clothes", "sign_flowers",
+                   "sign_laundry", "sign_cram_school", "sign_hotel", "sign_car_dealer",
+                   "sign_bicycle_parking", "sign_bus_terminal", "sign_petrol", "sign_pool",
+                   "sign_golf", "sign_sports_ground", "sign_gym", "sign_post", "sign_bank",
+                   "sign_drugstore", "sign_dentist", "sign_clinic", "sign_nursery",
+                   "sign_nursing_home", "sign_photo", "sign_karaoke", "sign_cinema",
+                   "sign_dry_cleaner", "sign_electronics", "sign_hair_salon", "sign_real_estate",
+                   "sign_housing", "sign_bathhouse", "sign_pet_shop", "sign_community_hall",
+                   "sign_park", "sign_station", "sign_airport", "sign_mobile_shop",
+                   "sign_wedding_hall", "sign_watch_shop", "sign_opticians", "sign_pub",
+                   "sign_cake_shop", "sign_fishmonger", "sign_court", "sign_sightseeing",
+                   "sign_person", "board_parking_bikes", "board_taxi", "board_bus",
+                   "board_wheelchair", "board_first_aid", "board_information"})
       art(a);
   }
 };
