@@ -378,8 +378,10 @@ private:
 
     // ---- page 1: major roads
     at(1, 0);
-    family(Kind::Wide);
-    family(Kind::National);
+    family(Kind::Wide, {Shape::Cross, 0, Zebra}, {Shape::Straight, 0, Zebra},
+           {Shape::Straight, 1, Zebra});
+    family(Kind::National, {Shape::Cross, 0, Zebra}, {Shape::Straight, 0, Zebra},
+           {Shape::Straight, 1, Zebra});
     pair(Shape::Cross2, Kind::Wide, Kind::Street, 2);
     pair(Shape::Tee2, Kind::Wide, Kind::Street, 4);
     pair(Shape::Cross2, Kind::National, Kind::Street, 2);
@@ -389,12 +391,13 @@ private:
     newRow();
 
     at(1, kSecondSectionRow);
-    family(Kind::Expressway, {}, {Shape::Straight, 0, Toll}, {Shape::Straight, 1, Toll});
-    family(Kind::Ramp);
+    family(Kind::Expressway, {Shape::Straight, 0, Tunnel}, {Shape::Straight, 0, Toll},
+           {Shape::Straight, 1, Toll});
+    family(Kind::Ramp, {Shape::Straight, 0, Tunnel}, {Shape::Straight, 0, Toll},
+           {Shape::Straight, 1, Toll});
     // slip roads leaving and joining the expressway, both senses, all turns
     for (int r = 0; r < 4; ++r) piece(Shape::Merge, Kind::Expressway, r, false, Kind::Ramp);
     for (int r = 0; r < 4; ++r) piece(Shape::Merge, Kind::Expressway, r, true, Kind::Ramp);
-    newRow();
     pair(Shape::Over, Kind::National, Kind::Street, 2);
     pair(Shape::Over, Kind::Wide, Kind::Street, 2);
     pair(Shape::Over, Kind::Street, Kind::National, 2);
@@ -408,7 +411,46 @@ private:
     pair(Shape::Tee2, Kind::Street, Kind::Ramp, 4);
     pair(Shape::Tee2, Kind::Wide, Kind::Ramp, 4);
     pair(Shape::Tee2, Kind::National, Kind::Ramp, 4);
-    newRow();
+    // slip roads onto the major roads, and ramps that meet and part
+    for (Kind k : {Kind::Wide, Kind::National, Kind::Ramp})
+      for (bool m : {false, true})
+        for (int r = 0; r < 4; ++r) piece(Shape::Merge, k, r, m, Kind::Ramp);
+    pair(Shape::Tee2, Kind::Ramp, Kind::Ramp, 4);
+    // junctions between the other kinds
+    pair(Shape::Tee2, Kind::Wide, Kind::Lane, 4);
+    pair(Shape::Tee2, Kind::National, Kind::Lane, 4);
+    pair(Shape::Tee2, Kind::Street, Kind::Wide, 4);
+    pair(Shape::Tee2, Kind::Street, Kind::National, 4);
+    pair(Shape::Tee2, Kind::Wide, Kind::National, 4);
+    pair(Shape::Cross2, Kind::Wide, Kind::Lane, 2);
+    pair(Shape::Cross2, Kind::National, Kind::Lane, 2);
+    pair(Shape::Cross2, Kind::Wide, Kind::Sidewalk, 2);
+    pair(Shape::Cross2, Kind::National, Kind::Sidewalk, 2);
+    pair(Shape::Cross2, Kind::Ramp, Kind::Wide, 2);
+    pair(Shape::Cross2, Kind::Ramp, Kind::National, 2);
+    // one over the other, every pair of kinds not yet above
+    const Kind overs[][2] = {
+        {Kind::National, Kind::Wide}, {Kind::Wide, Kind::National}, {Kind::Street, Kind::Wide},
+        {Kind::Lane, Kind::Wide}, {Kind::Wide, Kind::Lane}, {Kind::National, Kind::Lane},
+        {Kind::Expressway, Kind::Lane}, {Kind::Ramp, Kind::Wide}, {Kind::Ramp, Kind::National},
+        {Kind::Ramp, Kind::Ramp}, {Kind::Wide, Kind::Expressway}, {Kind::Street, Kind::Expressway},
+        {Kind::National, Kind::Expressway}, {Kind::Lane, Kind::Expressway}, {Kind::Ramp, Kind::Lane},
+        {Kind::Lane, Kind::Street}, {Kind::Street, Kind::Lane}, {Kind::Wide, Kind::Wide},
+        {Kind::National, Kind::National}};
+    for (auto [a, b] : overs) pair(Shape::Over, a, b, 2);
+    // crossings, signals, tunnels and footbridges on the major roads
+    for (Kind k : {Kind::Wide, Kind::National}) {
+      for (int r = 0; r < 4; ++r) piece(Shape::Tee, k, r, false, Kind::None, Zebra);
+      for (int r = 0; r < 2; ++r) piece(Shape::Straight, k, r, false, Kind::None, Zebra | Signals);
+      piece(Shape::Straight, k, 0, false, Kind::None, Tunnel);
+      piece(Shape::Straight, k, 1, false, Kind::None, Tunnel);
+      piece(Shape::Straight, k, 0, false, Kind::None, Footbridge);
+      piece(Shape::Straight, k, 1, false, Kind::None, Footbridge);
+    }
+    piece(Shape::Straight, Kind::Expressway, 1, false, Kind::None, Tunnel);
+    piece(Shape::Straight, Kind::Ramp, 1, false, Kind::None, Tunnel);
+    piece(Shape::Straight, Kind::Expressway, 0, false, Kind::None, Footbridge);
+    piece(Shape::Straight, Kind::Expressway, 1, false, Kind::None, Footbridge);
 
     // ---- page 2: railways and water
     at(2, 0);

@@ -435,17 +435,20 @@ std::optional<QRgb> parapet(const Stroke &s, Pt p) {
 void decorate(const Cell &c, QImage &img) {
   auto set = [&](int x, int y, QRgb v) { img.setPixel(x, y, v); };
   if (c.deco & Zebra) {
-    // bars along the traffic, across the carriageway, clear of the edge bands
+    // bars along the traffic, across the carriageway, clear of the edge
+    // bands; at a junction just beyond the mouth of the crossing road
+    const int cw = int(carriageway(c.kind));
     auto bars = [&](int x0, int x1, bool vertical) {
       for (int a = x0; a < x1; ++a)
-        for (int t = 11; t <= 20; ++t)
+        for (int t = 16 - cw; t < 16 + cw; ++t)
           if (((t - 15) % 3 + 3) % 3 < 2) vertical ? set(t, a, pal::white) : set(a, t, pal::white);
     };
+    const int x0 = std::min(17 + int(extent(c.kind)), 26);
     if (c.shape == Shape::Straight) bars(11, 21, false);
     else {
-      bars(25, 29, false); bars(3, 7, false);
-      if (c.shape == Shape::Cross) bars(3, 7, true);
-      bars(25, 29, true);
+      bars(x0, x0 + 4, false); bars(32 - x0 - 4, 32 - x0, false);
+      if (c.shape == Shape::Cross) bars(32 - x0 - 4, 32 - x0, true);
+      bars(x0, x0 + 4, true);
     }
   }
   if (c.deco & Station) {
