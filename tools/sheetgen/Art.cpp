@@ -942,6 +942,33 @@ const std::map<std::string_view, std::function<void(C &)>> &drawings() {
       {"dam", dam},
       {"ferry", ferry},
       {"well", well},
+      {"rowing_boats", [](C &c) {
+         // boats for hire tied up at a landing stage
+         seaTex(c, false);
+         c.box(0, 0, 32, 7, 0xFFC8A070, pal::brown);
+         for (int i = 0; i < 3; ++i) {
+           const int x = 3 + i * 10;
+           c.polyOutlined({{double(x), 10}, {double(x + 6), 10}, {double(x + 6), 24}, {double(x + 3), 29}, {double(x), 24}},
+                          i == 1 ? pal::red : pal::white, pal::ink);
+           c.rect(x + 1, 16, 4, 1, pal::brown);
+           c.rect(x + 3, 7, 1, 3, pal::ink);
+         }
+       }},
+      {"lock_gate", [](C &c) {
+         // a canal lock: stone walls, the chamber, a gate at each end
+         c.rect(0, 0, 32, 32, pal::white);
+         c.rect(0, 8, 32, 16, pal::canalWater);
+         c.rect(0, 6, 32, 2, pal::stone);
+         c.rect(0, 24, 32, 2, pal::stone);
+         c.rect(0, 5, 32, 1, pal::stoneDark);
+         c.rect(0, 26, 32, 1, pal::stoneDark);
+         for (int x : {5, 25}) {
+           c.line(x - 2, 8, x + 1, 15, pal::brown, 2);
+           c.line(x - 2, 23, x + 1, 16, pal::brown, 2);
+         }
+         c.rect(13, 12, 7, 1, pal::waterLine);
+         c.rect(11, 18, 7, 1, pal::waterLine);
+       }},
       {"subway_entrance", [](C &c) { subwayEntrance(c, false); }},
       {"subway_entrance2", [](C &c) { subwayEntrance(c, true); }},
       {"subway_sign", subwaySign},

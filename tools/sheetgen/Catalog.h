@@ -91,7 +91,9 @@ enum Deco : int {
   Plain = 0, Zebra = 1, Station = 2, Toll = 4, Footbridge = 8, Tunnel = 16,
   // things beside a street, drawn in the ground band north of an east-west
   // street and kept off the closed edge
-  Signals = 32, StopLine = 64, Bays = 128, Gate = 256, Driveway = 512
+  Signals = 32, StopLine = 64, Bays = 128, Gate = 256, Driveway = 512,
+  // a platform beside the line, on the north of an east-west one
+  Platform = 1024
 };
 
 struct Cell {
@@ -458,16 +460,19 @@ private:
            {Shape::Straight, 1, Station});
     family(Kind::Private, {Shape::Art, 0, Plain, "subway_entrance2"}, {Shape::Straight, 0, Station},
            {Shape::Straight, 1, Station});
-    pair(Shape::LevelCrossing, Kind::JR, Kind::Street, 2);
-    pair(Shape::LevelCrossing, Kind::Private, Kind::Street, 2);
-    pair(Shape::LevelCrossing, Kind::Private, Kind::Lane, 2);
-    newRow();
+    // level crossings of every railway with every road that may cross one
+    for (Kind rail : {Kind::JR, Kind::Private})
+      for (Kind road : {Kind::Street, Kind::Lane, Kind::Wide, Kind::National})
+        pair(Shape::LevelCrossing, rail, road, 2);
+    pair(Shape::Cross2, Kind::JR, Kind::Private, 2); // a diamond crossing
 
     at(2, kSecondSectionRow);
     family(Kind::Subway, {Shape::Art, 0, Plain, "subway_sign"}, {Shape::Straight, 0, Station},
            {Shape::Straight, 1, Station});
-    family(Kind::River);
-    family(Kind::Canal);
+    family(Kind::River, {Shape::Straight, 0, Footbridge}, {Shape::Straight, 1, Footbridge},
+           {Shape::Straight, 1, Tunnel});
+    family(Kind::Canal, {Shape::Straight, 0, Footbridge}, {Shape::Straight, 1, Footbridge},
+           {Shape::Straight, 1, Tunnel});
     pair(Shape::Over, Kind::JR, Kind::Street, 2);
     pair(Shape::Over, Kind::Street, Kind::JR, 2);
     pair(Shape::Over, Kind::JR, Kind::Private, 2);
@@ -483,22 +488,37 @@ private:
     pair(Shape::Over, Kind::Street, Kind::Canal, 2);
     pair(Shape::Over, Kind::Expressway, Kind::River, 2);
     pair(Shape::Cross2, Kind::River, Kind::Canal, 2);
-    newRow();
     // Sea and shore: the corner pieces laid out as they fit together.
-    // Left: a lake's rim; right: an island's shore.
+    // Left: a lake's rim round open water; right: a small island. Each piece
+    // is there once; the diagonal shores fill the corners left over.
     piece(Shape::CoastBay, Kind::Coast, 0); piece(Shape::CoastLine, Kind::Coast, 0);
     piece(Shape::CoastBay, Kind::Coast, 1); piece(Shape::CoastCape, Kind::Coast, 0);
-    piece(Shape::CoastLine, Kind::Coast, 2); piece(Shape::CoastCape, Kind::Coast, 1);
+    piece(Shape::CoastCape, Kind::Coast, 1); piece(Shape::CoastDiag, Kind::Coast, 0);
     piece(Shape::CoastLine, Kind::Coast, 3); art("sea"); piece(Shape::CoastLine, Kind::Coast, 1);
-    piece(Shape::CoastLine, Kind::Coast, 1); art("white"); piece(Shape::CoastLine, Kind::Coast, 3);
+    piece(Shape::CoastCape, Kind::Coast, 3); piece(Shape::CoastCape, Kind::Coast, 2);
+    piece(Shape::CoastDiag, Kind::Coast, 1);
     piece(Shape::CoastBay, Kind::Coast, 3); piece(Shape::CoastLine, Kind::Coast, 2);
-    piece(Shape::CoastBay, Kind::Coast, 2); piece(Shape::CoastCape, Kind::Coast, 3);
-    piece(Shape::CoastLine, Kind::Coast, 0); piece(Shape::CoastCape, Kind::Coast, 2);
-    for (int r = 0; r < 4; ++r) piece(Shape::CoastDiag, Kind::Coast, r);
-    for (int r = 0; r < 4; ++r) piece(Shape::CoastDiag, Kind::Coast, r, true);
-    for (auto a : {"sea", "sea_waves", "pond", "pond_small", "marsh", "pier", "beach",
-                   "harbour", "waterfall", "dam", "ferry", "well"})
+    piece(Shape::CoastBay, Kind::Coast, 2); piece(Shape::CoastDiag, Kind::Coast, 2);
+    piece(Shape::CoastDiag, Kind::Coast, 3); art("lock_gate");
+    for (auto a : {"sea_waves", "pond", "pond_small", "marsh", "pier", "beach",
+                   "harbour", "waterfall", "dam", "ferry", "well", "rowing_boats"})
       art(a);
+    // bridges of every road and railway over every kind of water
+    const Kind waterOvers[][2] = {
+        {Kind::Ramp, Kind::River}, {Kind::Lane, Kind::Canal},
+        {Kind::Wide, Kind::Canal}, {Kind::National, Kind::Canal}, {Kind::Expressway, Kind::Canal},
+        {Kind::Ramp, Kind::Canal}, {Kind::JR, Kind::Canal}, {Kind::Private, Kind::Canal}};
+    for (auto [a, b] : waterOvers) pair(Shape::Over, a, b, 2);
+    // side platforms on each side of each line
+    for (Kind rail : {Kind::JR, Kind::Private, Kind::Subway})
+      for (int r = 0; r < 4; ++r) piece(Shape::Straight, rail, r, false, Kind::None, Platform);
+    pair(Shape::Tee2, Kind::River, Kind::Canal, 4);
+    // railways over roads and roads over railways not yet above
+    const Kind railOvers[][2] = {
+        {Kind::Expressway, Kind::JR}, {Kind::JR, Kind::Wide}, {Kind::Private, Kind::JR},
+        {Kind::Lane, Kind::JR}, {Kind::Private, Kind::Wide}, {Kind::JR, Kind::National},
+        {Kind::Ramp, Kind::JR}, {Kind::Street, Kind::Private}};
+    for (auto [a, b] : railOvers) pair(Shape::Over, a, b, 2);
 
     // ---- page 3: map symbols and landmarks
     at(3, 0);
@@ -661,7 +681,7 @@ inline std::string describe(const Cell &c) {
   static const std::pair<int, const char *> decos[] = {
       {Zebra, "zebra"}, {Station, "station"}, {Toll, "toll gate"}, {Footbridge, "footbridge"},
       {Tunnel, "tunnel"}, {Signals, "signals"}, {StopLine, "stop line"}, {Bays, "parking bays"},
-      {Gate, "car park gate"}, {Driveway, "driveway"}};
+      {Gate, "car park gate"}, {Driveway, "driveway"}, {Platform, "side platform"}};
   for (auto [bit, name] : decos)
     if (c.deco & bit) s += std::string(", ") + name;
   if (twoCell(c.shape)) s += " [2-cell piece, half " + std::to_string(c.part + 1) + " of 2]";

@@ -394,6 +394,13 @@ void buildShape(const Cell &c, Builder &b) {
     // The diagonal stops short of the far side of the road, so that the
     // fillets round off the mouth without bulging the road beyond it.
     b.add(k, {{-16, 16}, {80, 16}}, {-1, 5});
+    if (k == Kind::Private) {
+      // a line this thin would join within the first cell, leaving the
+      // second a plain straight: as a turnout does, it curves in over both
+      b.add(k, {{-8, 56}, {20, 28}}, {-4, -0.5});
+      b.bezier(k, {20, 28}, {kR, -kR}, {46, 16}, {1, 0}, 10, 10, -0.5);
+      break;
+    }
     const double f = extent(k) * 0.75;
     b.add(k, {{-8, 56}, {32 - f, 16 + f}}, {-4, (16 - 2 * f) / 16}).blend = f;
     break;
@@ -538,6 +545,18 @@ void decorate(const Cell &c, QImage &img) {
     for (int j = 0; j < 5; ++j)
       for (int i = 0; i < 3; ++i)
         if (p[j * 3 + i] == '1') set(5 + i, 24 + j, pal::white);
+  }
+  if (c.deco & Platform) {
+    // a side platform: paving with its edge line towards the track, a
+    // shelter and the station's mark, clear of the cell's ends
+    const int bottom = 16 - int(extent(c.kind)) - 2;
+    fill(1, 3, 30, bottom - 3, pal::lightGrey);
+    fill(1, bottom - 1, 30, 1, pal::yellow);
+    fill(1, 3, 30, 1, pal::railBlack);
+    fill(1, bottom, 30, 1, pal::railBlack);
+    boxed(5, 4, 10, 4, pal::darkGrey, pal::railBlack);
+    boxed(20, 4, 6, 5, pal::white, pal::railBlack);
+    fill(22, 5, 2, 3, pal::red);
   }
   if (c.shape == Shape::LevelCrossing) {
     // warning posts, yellow and black, at each corner of the crossing
