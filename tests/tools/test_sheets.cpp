@@ -115,8 +115,6 @@ private slots:
       else seen.insert(icon, index);
     }
     const int faults = int(blank.size() + copies.size());
-    // pages whose missing icons are still being drawn
-    QEXPECT_FAIL("page 0", "page 0 still has blank positions", Abort);
     QVERIFY2(faults <= 6, qPrintable(QStringLiteral("MA%1: %2 blank (%3), %4 copies (%5)")
                                          .arg(page).arg(blank.size()).arg(blank.join(' '))
                                          .arg(copies.size()).arg(copies.join(' '))));

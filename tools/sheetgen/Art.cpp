@@ -1072,12 +1072,13 @@ const std::map<std::string_view, std::function<void(C &)>> &drawings() {
 
 QImage drawBigArt(std::string_view name, int w, int h) {
   Canvas c(pal::white, w * kIcon, h * kIcon);
-  return drawLandmark(name, c) ? c.image() : QImage();
+  return drawLandmark(name, c) || drawGround(name, c) ? c.image() : QImage();
 }
 
 QImage drawArt(std::string_view name) {
   Canvas c(pal::white);
-  if (drawSharedSymbol(name, c) || drawNeighbourhood(name, c) || drawLandmark(name, c))
+  if (drawSharedSymbol(name, c) || drawNeighbourhood(name, c) || drawLandmark(name, c) ||
+      drawGround(name, c))
     return c.image();
   const auto &m = drawings();
   const auto it = m.find(name);

@@ -257,8 +257,18 @@ private:
   // A drawing over w x h cells, its top left at the next free position; it
   // must fit in the row.
   void big(std::string_view name, int w, int h) {
+    const auto fits = [&](int first) {
+      if (first % kColumns + w > kColumns) return false;
+      for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+          if (taken_.count({page_, first + j * kColumns + i})) return false;
+      return true;
+    };
+    const int from = next_;
     int first = claim();
-    while (first % kColumns + w > kColumns) next_ = first + 1, first = claim();
+    while (!fits(first)) next_ = first + 1, first = claim();
+    // the cells skipped over stay free for what follows
+    if (first != from) next_ = from;
     for (int j = 0; j < h; ++j)
       for (int i = 0; i < w; ++i) {
         Cell c;
@@ -267,7 +277,7 @@ private:
         taken_.insert({page_, c.index});
         cells_.push_back(c);
       }
-    next_ = first + w;
+    if (first == from) next_ = first + w;
   }
 
   // Nine rows. Columns 1-3 of the first three rows hold the corners, tees
@@ -328,54 +338,69 @@ private:
     at(0, 0);
     family(Kind::Street, {Shape::Cross, 0, Zebra}, {Shape::Straight, 0, Zebra},
            {Shape::Straight, 1, Zebra});
-    piece(Shape::Tee, Kind::Street, 0, false, Kind::None, Zebra);
-    piece(Shape::Tee, Kind::Street, 1, false, Kind::None, Zebra);
-    piece(Shape::Tee, Kind::Street, 2, false, Kind::None, Zebra);
-    piece(Shape::Tee, Kind::Street, 3, false, Kind::None, Zebra);
-    newRow();
+    for (int r = 0; r < 4; ++r) piece(Shape::Tee, Kind::Street, r, false, Kind::None, Zebra);
+    piece(Shape::Straight, Kind::Street, 0, false, Kind::None, Footbridge);
+    piece(Shape::Straight, Kind::Street, 1, false, Kind::None, Footbridge);
     // lanes meeting streets
     pair(Shape::Cross2, Kind::Street, Kind::Lane, 2);
     pair(Shape::Tee2, Kind::Street, Kind::Lane, 4);
-    newRow();
-    for (auto a : {"ground", "grass", "sand", "white", "park", "paddy",
-                   "gravel", "plaza", "tiles", "forestfloor", "water_plain", "white"})
+    for (auto a : {"ground", "grass", "sand", "flowerbed", "park", "paddy",
+                   "gravel", "plaza", "tiles", "forestfloor", "water_plain", "lawn_stripes"})
       art(a);
-    newRow();
     // rows 13-20: streets with a pavement, with trees, and what stands on them
     block(Kind::Sidewalk, Kind::Sidewalk, {Shape::Cross, 0, Zebra}, {Shape::Straight, 0, Zebra},
           {Shape::Straight, 1, Zebra});
-    // trees stand only along the way; at a junction the pavement is clear
-    block(Kind::Avenue, Kind::Sidewalk);
+    block(Kind::Avenue, Kind::Avenue, {Shape::Straight, 0, Footbridge},
+          {Shape::Straight, 0, Zebra}, {Shape::Straight, 1, Zebra});
     turns(Shape::Straight, Kind::None, StopLine);
     turns(Shape::Straight, Kind::None, Zebra | Signals, 2);
     turns(Shape::Straight, Kind::None, Bays);
+    piece(Shape::Tee, Kind::Sidewalk, 0, false, Kind::None, Zebra);
+    piece(Shape::Tee, Kind::Sidewalk, 2, false, Kind::None, Zebra);
 
     at(0, kSecondSectionRow);
-    family(Kind::Lane);
+    family(Kind::Lane, {Shape::Cross, 0, Zebra}, {Shape::Straight, 0, Zebra},
+           {Shape::Straight, 1, Zebra});
+    // paths through a park, and where they meet the streets
+    family(Kind::Path);
     pair(Shape::Tee2, Kind::Lane, Kind::Street, 4);
-    newRow();
-    for (auto a : {"ground", "grass", "sand", "white", "park", "paddy", "gravel", "plaza", "tiles",
+    pair(Shape::Cross2, Kind::Street, Kind::Path, 2);
+    pair(Shape::Tee2, Kind::Street, Kind::Path, 4);
+    pair(Shape::Tee2, Kind::Lane, Kind::Path, 4);
+    pair(Shape::Cross2, Kind::Lane, Kind::Path, 2);
+    pair(Shape::Over, Kind::Path, Kind::River, 2);
+    for (auto a : {"cobbles", "wood_deck", "concrete", "asphalt_plain", "dirt", "orchard_rows",
+                   "tea_rows", "stepping_stones", "rubber_surface",
                    "lot", "lot_h", "lot_v", "pavement", "rooftops", "vegetables", "parked_cars",
                    "hedge", "schoolyard"})
       art(a);
-    newRow();
-    // rows 34-: more along the streets
+    // more along the streets, and steps up in each direction
     turns(Shape::Straight, Kind::None, Driveway);
-    for (int r = 0; r < 2; ++r) art("white");
+    art("steps_n"); art("steps_s");
     turns(Shape::Tee2, Kind::Lane, Gate);
-    for (int r = 0; r < 2; ++r) art("white");
-    // walls and fences along one edge of a cell, then two edges for corners
-    for (auto a : {"wall_block_n", "wall_block_e", "wall_block_s", "wall_block_w",
-                   "hedge_edge_n", "hedge_edge_e", "hedge_edge_s", "hedge_edge_w",
-                   "fence_wood_n", "fence_wood_e", "fence_wood_s", "fence_wood_w",
-                   "fence_metal_n", "fence_metal_e", "fence_metal_s", "fence_metal_w",
-                   "guardrail_n", "guardrail_e", "guardrail_s", "guardrail_w", "white", "white",
-                   "wall_block_nw", "wall_block_ne", "wall_block_se", "wall_block_sw",
-                   "hedge_edge_nw", "hedge_edge_ne", "hedge_edge_se", "hedge_edge_sw",
-                   "fence_wood_nw", "fence_wood_ne", "fence_wood_se", "fence_wood_sw"})
-      art(a);
+    art("steps_e"); art("steps_w");
+    // walls and fences along each edge of a cell, along two opposite edges,
+    // and round each corner
+    for (auto base : {"wall_block", "hedge_edge", "fence_wood", "fence_metal", "guardrail"})
+      for (auto side : {"_n", "_e", "_s", "_w", "_ns", "_ew", "_nw", "_ne", "_se", "_sw"}) {
+        static std::deque<std::string> names; // the cells keep views of these
+        names.push_back(std::string(base) + side);
+        art(names.back());
+      }
     for (auto a : {"utility_pole", "vending", "bus_shelter", "mailbox_red", "bench", "bollards",
                    "garbage_point", "fire_hydrant", "street_lamp", "mirror", "phone_booth"})
+      art(a);
+    big("school_track", 3, 2);
+    big("fountain_plaza", 2, 2);
+    big("tennis_court", 2, 1);
+    for (auto a : {"riverside_path_n", "riverside_path_e", "riverside_path_s", "riverside_path_w",
+                   "cherry_tree", "ginkgo_tree", "garden_pine", "palm_tree", "shrub", "planter",
+                   "stone_lantern", "hokora", "gazebo", "drinking_fountain", "fountain", "swing",
+                   "slide", "seesaw", "jungle_gym", "sandpit", "horizontal_bars", "park_toilet",
+                   "bicycle_rack", "traffic_cone", "road_works", "manhole", "drain_grate",
+                   "stop_sign_post", "speed_sign_post", "school_zone_post", "crossing_sign_post",
+                   "direction_post", "map_board", "notice_board", "flag_pole", "clock_post",
+                   "statue", "aed_box", "fire_buckets", "wheel_stops", "bench_roofed"})
       art(a);
 
     // ---- page 1: major roads

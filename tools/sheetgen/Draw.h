@@ -83,5 +83,8 @@ bool drawSharedSymbol(std::string_view name, Canvas &c);
 bool drawNeighbourhood(std::string_view name, Canvas &c);
 // Draws a landmark of page 3, of one cell or several; false if `name` is not one.
 bool drawLandmark(std::string_view name, Canvas &c);
+// Draws ground, park furniture or a street sign of page 0, of one cell or
+// several; false if `name` is not one.
+bool drawGround(std::string_view name, Canvas &c);
 
 } // namespace sheetgen
