@@ -236,6 +236,38 @@ private slots:
     }
   }
 
+  // Each page's stamps are its own theme: none repeats on its page or is
+  // much shared with the others, and the tool row below them is the same on
+  // every page.
+  void stampsDistinctToolRowShared() {
+    auto cellOf = [](const QImage &b, int index) {
+      return b.copy((index % kColumns) * kIcon, (index / kColumns) * kIcon, kIcon, kIcon);
+    };
+    const QImage first = load("MB", 0);
+    for (int p = 0; p < kPages; ++p) {
+      const QImage b = load("MB", p);
+      for (int i = 0; i < (kRowsB - 1) * kColumns; ++i)
+        for (int j = 0; j < i; ++j)
+          QVERIFY2(cellOf(b, i) != cellOf(b, j),
+                   qPrintable(QStringLiteral("MB%1 stamps %2 and %3 are the same").arg(p).arg(j).arg(i)));
+      for (int t = (kRowsB - 1) * kColumns; t < kRowsB * kColumns; ++t)
+        QVERIFY2(cellOf(b, t) == cellOf(first, t), qPrintable(QStringLiteral("MB%1 tool %2").arg(p).arg(t)));
+    }
+    // a few signs belong to two themes (no entry is a street sign and a
+    // road sign), but a page is not another page's stamps again
+    for (int p = 0; p < kPages; ++p) {
+      const QImage b = load("MB", p);
+      int shared = 0;
+      for (int q = 0; q < kPages; ++q) {
+        if (q == p) continue;
+        const QImage o = load("MB", q);
+        for (int i = 0; i < (kRowsB - 1) * kColumns; ++i)
+          for (int j = 0; j < (kRowsB - 1) * kColumns; ++j) shared += cellOf(b, i) == cellOf(o, j);
+      }
+      QVERIFY2(shared <= 8, qPrintable(QStringLiteral("MB%1 shares %2 stamps").arg(p).arg(shared)));
+    }
+  }
+
   void stamps_data() {
     QTest::addColumn<int>("page");
     for (int p = 0; p < kPages; ++p) QTest::addRow("MB%d", p) << p;
