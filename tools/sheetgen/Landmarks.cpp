@@ -732,18 +732,19 @@ void parkPlayground(C &c) {
 }
 
 void cemeteryBig(C &c) {
-  c.rect(0, 0, 64, 32, pal::lightGrey);
-  c.frame(0, 0, 64, 32, pal::darkGrey);
+  // rows of gravestones on a lawn, a gravel path through the middle
+  c.rect(0, 0, 64, 32, pal::grass);
+  c.frame(0, 0, 64, 32, pal::darkGreen);
+  c.rect(28, 1, 8, 30, pal::lightGrey);
   for (int j = 0; j < 2; ++j)
-    for (int i = 0; i < 7; ++i) {
-      const int x = 4 + i * 8 + (i > 2 ? 4 : 0), y = 4 + j * 14;
-      if (i == 3) continue;
-      c.box(x, y, 4, 8, pal::grey, pal::ink);
-      c.rect(x - 1, y + 8, 6, 2, pal::darkGrey);
+    for (int i = 0; i < 6; ++i) {
+      const int x = 3 + i * 10 + (i > 2 ? 4 : 0) - (i > 2 ? 0 : 0), y = 3 + j * 15;
+      if (x > 24 && x < 36) continue;
+      c.rect(x - 1, y + 8, 8, 3, pal::grey);
+      c.box(x + 1, y, 4, 9, pal::darkGrey, pal::ink);
+      c.rect(x + 2, y + 1, 2, 1, pal::grey);
+      c.px(x, y + 7, pal::red), c.px(x + 6, y + 7, pal::yellow);
     }
-  c.rect(29, 1, 6, 30, pal::path);
-  c.disc(60, 6, 4, pal::darkGreen);
-  c.disc(4, 27, 4, pal::darkGreen);
 }
 
 void templeBig(C &c) {
@@ -871,7 +872,7 @@ void cityOfficeBig(C &c) {
   c.rect(0, 0, 64, 32, pal::white);
   c.box(2, 10, 60, 20, pal::lightGrey, pal::ink);
   c.box(24, 2, 16, 28, 0xFFE6E6E6, pal::ink);
-  for (int y = 4; y < 24; y += 4) c.rect(26, y, 12, 2, pal::window);
+  for (int y = 16; y < 24; y += 4) c.rect(26, y, 12, 2, pal::window);
   for (int x = 4; x < 62; x += 4)
     if (x < 23 || x > 40)
       for (int y : {13, 18, 23}) c.rect(x, y, 2, 3, pal::window);
@@ -880,7 +881,10 @@ void cityOfficeBig(C &c) {
   c.rect(45, 0, 1, 10, pal::ink);
   c.box(46, 0, 7, 5, pal::white, pal::ink);
   c.disc(49.5, 2.5, 1.2, pal::red);
-  sign(c, 6, 24, 14, 6, pal::white, QString::fromUtf8("市役所"), pal::ink, 5);
+  // the town's emblem on the tower
+  c.disc(32, 9, 5, pal::white);
+  c.ring(32, 9, 5, 1, pal::ink);
+  c.text(QString::fromUtf8("市"), 27, 4, 10, 10, pal::ink, 9, false);
 }
 
 void factoryBig(C &c) {
@@ -935,7 +939,7 @@ void golfRange(C &c) {
 void busTerminalBig(C &c) {
   c.rect(0, 0, 64, 32, pal::laneAsphalt);
   c.box(0, 0, 64, 8, pal::lightGrey, pal::ink);
-  sign(c, 20, 1, 24, 6, pal::darkGreen, QString::fromUtf8("バスのりば"), pal::white, 5);
+  sign(c, 7, 1, 50, 7, pal::darkGreen, QString::fromUtf8("@BUS TERMINAL"), pal::white, 5);
   for (int i = 0; i < 3; ++i) {
     const int x = 4 + i * 20;
     c.rect(x - 2, 8, 1, 24, pal::white);
@@ -1005,7 +1009,7 @@ void stationBig(C &c) {
   c.rect(0, 0, 64, 32, pal::white);
   c.box(2, 10, 60, 20, 0xFFE6DCC8, pal::ink);
   c.polyOutlined({{0, 11}, {6, 4}, {58, 4}, {64, 11}}, pal::darkBlue, pal::ink);
-  sign(c, 18, 12, 28, 7, pal::white, QString::fromUtf8("駅"), pal::ink, 7);
+  sign(c, 22, 10, 20, 11, pal::white, QString::fromUtf8("駅"), pal::ink, 10);
   c.box(22, 20, 20, 10, pal::window, pal::ink);
   for (int x = 27; x < 42; x += 5) c.rect(x, 20, 1, 10, pal::ink);
   for (int x = 5; x < 18; x += 5) c.rect(x, 14, 3, 4, pal::window);

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPen>
 #include <cstdio>
 
 using namespace sheetgen;
@@ -96,6 +97,15 @@ int contact(const QString &dir, const QString &out) {
     const int x = gap + i * colW;
     p.drawText(x, label - 10, names[i]);
     p.drawImage(QRect(x, label, sheets[i].width() * scale, sheets[i].height() * scale), sheets[i]);
+  }
+  // a drawing over several cells is framed as one, so it is read as one
+  p.setPen(QPen(QColor(0xFF, 0xC8, 0x00), 2));
+  p.setBrush(Qt::NoBrush);
+  for (const Cell &c : Layout::get().cells()) {
+    if (c.spanW * c.spanH == 1 || c.part != 0) continue;
+    const int x = gap + (2 * c.page) * colW + (c.index % kColumns) * kIcon * scale;
+    const int y = label + (c.index / kColumns) * kIcon * scale;
+    p.drawRect(x - 1, y - 1, c.spanW * kIcon * scale + 1, c.spanH * kIcon * scale + 1);
   }
   p.end();
   QString legendPath = out;
