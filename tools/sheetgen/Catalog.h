@@ -400,7 +400,7 @@ private:
                    "bicycle_rack", "traffic_cone", "road_works", "manhole", "drain_grate",
                    "stop_sign_post", "speed_sign_post", "school_zone_post", "crossing_sign_post",
                    "direction_post", "map_board", "notice_board", "flag_pole", "clock_post",
-                   "statue", "aed_box", "fire_buckets", "wheel_stops", "bench_roofed"})
+                   "statue", "aed_box", "fire_extinguisher", "bicycle_lane_mark", "bench_roofed"})
       art(a);
 
     // ---- page 1: major roads

@@ -6,6 +6,7 @@
 #include "Canvas.h"
 #include "Draw.h"
 #include "Glyphs.h"
+#include "Landmarks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -283,12 +284,17 @@ void jungleGym(C &c) {
 }
 
 void sandpit(C &c) {
-  c.rect(0, 0, 32, 32, pal::white);
-  c.box(2, 6, 28, 22, pal::sand, pal::lightBrown);
-  c.frame(3, 7, 26, 20, pal::lightBrown);
-  c.poly({{10, 20}, {16, 13}, {22, 20}}, pal::sandDark);
-  c.box(22, 10, 4, 4, pal::red, pal::ink);
-  c.rect(25, 8, 1, 3, pal::ink);
+  c.rect(0, 0, 32, 32, pal::grass);
+  c.box(2, 5, 28, 23, pal::sand, pal::lightBrown);
+  c.frame(3, 6, 26, 21, pal::lightBrown);
+  for (auto [x, y] : {std::pair{7, 10}, {20, 21}, {11, 22}, {24, 11}}) c.px(x, y, pal::sandDark);
+  // a bucket and a spade left in the sand
+  c.poly({{8, 14}, {15, 14}, {14, 21}, {9, 21}}, pal::red);
+  c.rect(8, 13, 8, 1, pal::darkRed);
+  c.ring(11.5, 13, 3.5, 1, pal::ink);
+  c.rect(8, 13, 8, 1, pal::darkRed);
+  c.line(19, 11, 24, 19, pal::brown, 1);
+  c.poly({{23, 18}, {27, 19}, {26, 24}, {22, 22}}, pal::blue);
 }
 
 void bars(C &c) {
@@ -310,12 +316,12 @@ void parkToilet(C &c) {
 
 void bicycleRack(C &c) {
   groundLine(c);
-  c.rect(1, 27, 30, 2, pal::darkGrey);
-  for (int x = 4; x < 30; x += 8) {
-    c.ring(x + 2, 22, 4, 1.2, pal::ink);
-    c.rect(x, 17, 2, 11, pal::grey);
-  }
-  c.ring(10, 22, 5, 1, pal::red);
+  // a bicycle standing in a row of hoops
+  for (int x : {3, 27}) c.rect(x, 18, 2, 12, pal::darkGrey);
+  c.rect(3, 18, 26, 2, pal::darkGrey);
+  C t(pal::white);
+  picto::bike(t, pal::blue);
+  c.copyFrom(t.image(), 0, 3, pal::white);
 }
 
 void trafficCone(C &c) {
@@ -461,25 +467,28 @@ void handPump(C &c) {
   c.rect(22, 14, 2, 5, pal::sky);
 }
 
-void fireBuckets(C &c) {
+void fireExtinguisher(C &c) {
   groundLine(c);
-  c.box(4, 4, 24, 6, pal::red, pal::ink);
-  c.text(QString::fromUtf8("消火"), 4, 4, 24, 6, pal::white, 6, false);
-  c.rect(5, 5, 22, 4, pal::red);
-  drawGlyphs(c, "119", 10, 5, pal::white);
-  for (int x : {4, 12, 20}) c.poly({{double(x), 16}, {double(x + 8), 16}, {double(x + 7), 26}, {double(x + 1), 26}}, pal::red);
-  for (int x : {4, 12, 20}) c.rect(x, 16, 8, 1, pal::darkRed);
-  c.rect(3, 26, 26, 2, pal::darkGrey);
-  c.rect(3, 10, 2, 16, pal::darkGrey), c.rect(27, 10, 2, 16, pal::darkGrey);
+  // a fire extinguisher on the street, in its red box
+  c.box(6, 4, 20, 26, pal::red, pal::darkRed);
+  c.rect(8, 6, 16, 7, pal::white);
+  c.text(QString::fromUtf8("消火器"), 8, 6, 16, 7, pal::red, 5, false);
+  c.box(12, 14, 8, 15, pal::red, pal::ink);
+  c.rect(14, 12, 4, 2, pal::ink);
+  c.line(18, 13, 22, 20, pal::ink, 1);
+  c.rect(13, 18, 6, 4, pal::white);
 }
 
-void wheelStops(C &c) {
-  c.rect(0, 0, 32, 32, pal::laneAsphalt);
-  c.rect(0, 0, 1, 32, pal::white), c.rect(16, 0, 1, 32, pal::white);
-  c.box(3, 4, 10, 3, pal::lightGrey, pal::darkGrey);
-  c.box(19, 4, 10, 3, pal::lightGrey, pal::darkGrey);
-  c.rect(6, 20, 4, 8, pal::white);
-  c.rect(22, 20, 4, 8, pal::white);
+void bicycleLaneMark(C &c) {
+  // the bicycle lane mark painted at the road's edge
+  c.rect(0, 0, 32, 32, pal::streetAsphalt);
+  c.rect(0, 4, 32, 24, pal::blue);
+  C t(0xFF000000);
+  picto::bike(t, 0xFF123456);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      if (t.at(x, y) == 0xFF123456 && y >= 6 && y < 26) c.px(x, y, pal::white);
+  c.poly({{26, 8}, {31, 16}, {26, 24}}, pal::white);
 }
 
 void benchRoofed(C &c) {
@@ -563,8 +572,8 @@ const std::map<std::string, Draw> &drawings() {
         {"school_zone_post", schoolZonePost}, {"crossing_sign_post", crossingPost},
         {"direction_post", directionPost}, {"map_board", mapBoard}, {"notice_board", noticeBoard},
         {"flag_pole", flagPole}, {"clock_post", clockPost}, {"statue", statue},
-        {"aed_box", aedBox}, {"hand_pump", handPump}, {"fire_buckets", fireBuckets},
-        {"wheel_stops", wheelStops}, {"bench_roofed", benchRoofed},
+        {"aed_box", aedBox}, {"hand_pump", handPump}, {"fire_extinguisher", fireExtinguisher},
+        {"bicycle_lane_mark", bicycleLaneMark}, {"bench_roofed", benchRoofed},
     };
     const char *sides[] = {"_n", "_e", "_s", "_w"};
     for (int r = 0; r < 4; ++r) {
