@@ -9,6 +9,7 @@
 #include "Landmarks.h"
 
 #include <cmath>
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -667,7 +668,19 @@ void school(C &c, const char *grade, QRgb roof) {
   c.ring(16, 7, 3, 1, pal::ink);
   c.px(16, 6, pal::ink);
   for (int x = 3; x < 30; x += 4) c.rect(x, 14, 2, 3, pal::window), c.rect(x, 20, 2, 3, pal::window);
-  sign(c, 11, 13, 10, 10, pal::white, QString::fromUtf8(grade), roof, 9);
+  // the school's grade drawn pixel by pixel: a font at this size loses it
+  static const std::map<std::string_view, std::array<const char *, 10>> marks{
+      {"小", {"....#....", "....#....", ".#..#..#.", ".#..#..#.", "#...#...#", "#...#...#",
+              "....#....", "....#....", "...##....", "........."}},
+      {"中", {"....#....", "....#....", "#########", "#...#...#", "#...#...#", "#########",
+              "....#....", "....#....", "....#....", "....#...."}},
+      {"高", {"....#....", "#########", "..#####..", "..#...#..", "..#####..", "#########",
+              "#.......#", "#.#####.#", "#.#...#.#", "#.#####.#"}}};
+  c.box(10, 12, 12, 12, pal::white, pal::ink);
+  const auto &rows = marks.at(grade);
+  for (int j = 0; j < 10; ++j)
+    for (int i = 0; i < 9; ++i)
+      if (rows[j][i] == '#') c.px(11 + i + (i > 8), 13 + j, roof);
   door(c, 12, 24, 8, 6, pal::window);
 }
 
