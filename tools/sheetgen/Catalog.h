@@ -362,7 +362,8 @@ private:
     family(Kind::Lane, {Shape::Cross, 0, Zebra}, {Shape::Straight, 0, Zebra},
            {Shape::Straight, 1, Zebra});
     // paths through a park, and where they meet the streets
-    family(Kind::Path);
+    family(Kind::Path, {Shape::Art, 0, Plain, "pergola"}, {Shape::Art, 0, Plain, "picnic_table"},
+           {Shape::Art, 0, Plain, "arched_bridge"});
     pair(Shape::Tee2, Kind::Lane, Kind::Street, 4);
     pair(Shape::Cross2, Kind::Street, Kind::Path, 2);
     pair(Shape::Tee2, Kind::Street, Kind::Path, 4);
@@ -438,11 +439,14 @@ private:
     pair(Shape::Tee2, Kind::Street, Kind::Ramp, 4);
     pair(Shape::Tee2, Kind::Wide, Kind::Ramp, 4);
     pair(Shape::Tee2, Kind::National, Kind::Ramp, 4);
-    // slip roads onto the major roads, and ramps that meet and part
-    for (Kind k : {Kind::Wide, Kind::National, Kind::Ramp})
+    // slip roads onto the major roads, from a ramp or a street
+    for (Kind k : {Kind::Wide, Kind::National})
       for (bool m : {false, true})
         for (int r = 0; r < 4; ++r) piece(Shape::Merge, k, r, m, Kind::Ramp);
-    pair(Shape::Tee2, Kind::Ramp, Kind::Ramp, 4);
+    for (Kind k : {Kind::Wide, Kind::National})
+      for (int r = 0; r < 4; ++r) piece(Shape::Merge, k, r, false, Kind::Street);
+    pair(Shape::Cross2, Kind::Ramp, Kind::Street, 2);
+    pair(Shape::Over, Kind::Ramp, Kind::Sidewalk, 2);
     // junctions between the other kinds
     pair(Shape::Tee2, Kind::Wide, Kind::Lane, 4);
     pair(Shape::Tee2, Kind::National, Kind::Lane, 4);

@@ -500,6 +500,48 @@ void benchRoofed(C &c) {
   c.rect(9, 22, 2, 8, pal::darkGrey), c.rect(21, 22, 2, 8, pal::darkGrey);
 }
 
+void pergola(C &c) {
+  groundLine(c);
+  // a wisteria trellis over a bench
+  for (int x : {4, 26}) c.rect(x, 8, 2, 22, pal::brown);
+  c.rect(2, 6, 28, 2, pal::brown);
+  for (int x = 4; x < 29; x += 4) c.rect(x, 4, 1, 4, pal::brown);
+  for (int x = 5; x < 27; x += 3)
+    for (int y = 8; y < 8 + 4 + (x % 4); ++y) c.px(x, y, (y % 2) ? pal::purple : 0xFFB496DC);
+  c.box(9, 22, 14, 3, pal::lightBrown, pal::ink);
+  c.rect(10, 25, 2, 5, pal::brown), c.rect(20, 25, 2, 5, pal::brown);
+}
+
+void picnicTable(C &c) {
+  groundLine(c);
+  c.box(3, 12, 26, 4, pal::lightBrown, pal::ink);
+  c.line(8, 16, 4, 29, pal::brown, 2);
+  c.line(24, 16, 28, 29, pal::brown, 2);
+  c.box(1, 21, 30, 3, pal::lightBrown, pal::ink);
+  c.polyOutlined({{11, 6}, {21, 6}, {16, 2}}, pal::red, pal::darkRed);
+  c.rect(15, 6, 2, 6, pal::ink);
+}
+
+void archedBridge(C &c) {
+  // a red arched footbridge over a garden pond
+  c.rect(0, 20, 32, 12, pal::water);
+  c.rect(0, 20, 32, 1, pal::waterLine);
+  std::vector<QPointF> arch;
+  for (int i = 0; i <= 16; ++i) {
+    const double t = i / 16.0;
+    arch.push_back({2 + 28 * t, 20 - 10 * std::sin(M_PI * t)});
+  }
+  for (int i = 16; i >= 0; --i) {
+    const double t = i / 16.0;
+    arch.push_back({2 + 28 * t, 24 - 10 * std::sin(M_PI * t)});
+  }
+  c.polyOutlined(arch, pal::red, pal::darkRed);
+  for (int x = 6; x < 28; x += 5) {
+    const int top = int(20 - 10 * std::sin(M_PI * (x - 2) / 28.0));
+    c.rect(x, top - 5, 1, 5, pal::darkRed);
+  }
+}
+
 // ---- over several cells
 void schoolTrack(C &c) {
   // a schoolyard of three by two cells: the oval track round a pitch
@@ -573,7 +615,8 @@ const std::map<std::string, Draw> &drawings() {
         {"direction_post", directionPost}, {"map_board", mapBoard}, {"notice_board", noticeBoard},
         {"flag_pole", flagPole}, {"clock_post", clockPost}, {"statue", statue},
         {"aed_box", aedBox}, {"hand_pump", handPump}, {"fire_extinguisher", fireExtinguisher},
-        {"bicycle_lane_mark", bicycleLaneMark}, {"bench_roofed", benchRoofed},
+        {"bicycle_lane_mark", bicycleLaneMark}, {"pergola", pergola},
+        {"picnic_table", picnicTable}, {"arched_bridge", archedBridge}, {"bench_roofed", benchRoofed},
     };
     const char *sides[] = {"_n", "_e", "_s", "_w"};
     for (int r = 0; r < 4; ++r) {
