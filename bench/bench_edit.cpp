@@ -103,7 +103,7 @@ void BM_TransformRange(benchmark::State &state)
     Session s;
     const auto kind = raster::Transform(state.range(0));
     for (auto _ : state) {
-        TransformRange(*s.ed, kind);
+        TransformRange(s.ed->ctx, kind);
         benchmark::DoNotOptimize(s.ed->canvas.Picture1.Image().constBits());
     }
 }
@@ -112,7 +112,7 @@ void BM_TileSelectedIcon(benchmark::State &state)
 {
     Session s;
     for (auto _ : state) {
-        TileSelectedIcon(*s.ed);
+        TileSelectedIcon(s.ed->ctx);
         benchmark::DoNotOptimize(s.ed->canvas.Picture1.Image().constBits());
     }
 }
@@ -122,7 +122,7 @@ void BM_CopyRange(benchmark::State &state)
     Session s;
     for (auto _ : state) {
         s.ed->canvas.showRange(QRect(0, 0, kSide, kSide));
-        CopyRange(*s.ed);
+        CopyRange(s.ed->ctx);
         benchmark::DoNotOptimize(s.ui.clipboard.constBits());
     }
 }

@@ -154,7 +154,7 @@ void BM_SavePng_SaveMapFile(benchmark::State &state)
     f.ui.file = f.dir.filePath(QStringLiteral("ours.png"));
     f.ui.type = 1;
     for (auto _ : state)
-        SaveMapFile(*f.ed);
+        SaveMapFile(f.ed->ctx);
     state.counters["bytes"] = double(QFile(f.ui.file).size());
 }
 
@@ -174,7 +174,7 @@ void BM_OpenPng_OpenPictureAsMap(benchmark::State &state)
     Fixture &f = fixture();
     f.ui.file = f.png;
     for (auto _ : state)
-        OpenPictureAsMap(*f.ed);
+        OpenPictureAsMap(f.ed->ctx);
     if (f.ed->canvas.Picture1.Image() != f.map)
         state.SkipWithError("opened map differs from the saved one");
 }

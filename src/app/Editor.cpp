@@ -210,24 +210,24 @@ void Editor::RunToolbarCommand(int index, int button)
     switch (index) {
     case 11: newMap(); break;
     case 10:
-        OpenPictureAsMap(*this);
+        OpenPictureAsMap(ctx);
         canvas.LayoutMapCanvas();
         break;
-    case 9: SaveMapFile(*this); break;
-    case 8: ShowMapPreview(*this); break;
+    case 9: SaveMapFile(ctx); break;
+    case 8: ShowMapPreview(ctx); break;
     case 5: break; // printing arrives later
     case 3:
         if (canvas.rangeShown())
-            CopyRange(*this);
+            CopyRange(ctx);
         else if (button == 1)
-            CopyCell(*this);
+            CopyCell(ctx);
         else
-            CopyWholeMap(*this);
+            CopyWholeMap(ctx);
         break;
     case 4:
         if (canvas.rangeShown())
             canvas.HideRange();
-        PasteAtCell(*this);
+        PasteAtCell(ctx);
         break;
     case 7: RestoreUndo(0); break;
     case 13:
@@ -304,7 +304,7 @@ void Editor::mapButtonUp(QPoint globalPos)
 
 void Editor::mapDoubleClick()
 {
-    PlaceSelectedIcon(*this);
+    PlaceSelectedIcon(ctx);
 }
 
 void Editor::HideRange()
@@ -389,20 +389,20 @@ void Editor::runCellMenu(int index)
 {
     canvas.RangeDragActive = false;
     switch (index) {
-    case 0: PlaceSelectedIcon(*this); break;
-    case 1: ClearCell(*this); break;
+    case 0: PlaceSelectedIcon(ctx); break;
+    case 1: ClearCell(ctx); break;
     case 2:
-        CopyCell(*this);
-        ClearCell(*this);
+        CopyCell(ctx);
+        ClearCell(ctx);
         break;
-    case 3: CopyCell(*this); break;
-    case 4: PasteAtCell(*this); break;
-    case 6: TransformCell(*this, raster::Transform::Turn); break;
-    case 7: TransformCell(*this, raster::Transform::MirrorLeftRight); break;
-    case 8: TransformCell(*this, raster::Transform::MirrorTopBottom); break;
-    case 11: PlaceEnlargedIcon(*this, 2); break;
-    case 12: PlaceEnlargedIcon(*this, 3); break;
-    case 13: PlaceEnlargedIcon(*this, 4); break;
+    case 3: CopyCell(ctx); break;
+    case 4: PasteAtCell(ctx); break;
+    case 6: TransformCell(ctx, raster::Transform::Turn); break;
+    case 7: TransformCell(ctx, raster::Transform::MirrorLeftRight); break;
+    case 8: TransformCell(ctx, raster::Transform::MirrorTopBottom); break;
+    case 11: PlaceEnlargedIcon(ctx, 2); break;
+    case 12: PlaceEnlargedIcon(ctx, 3); break;
+    case 13: PlaceEnlargedIcon(ctx, 4); break;
     case 15: case 16: case 17: case 18: case 19: case 20: {
         // The tool row of sheet B, column index - 15.
         const int d = 32 * (20 - index);
@@ -419,23 +419,23 @@ void Editor::runRangeMenu(int index)
     canvas.RangeDragActive = false;
     bool keepRange = false;
     switch (index) {
-    case 0: TileSelectedIcon(*this); break;
+    case 0: TileSelectedIcon(ctx); break;
     case 1:
         PushUndo();
-        ClearRange(*this);
+        ClearRange(ctx);
         break;
     case 2:
         PushUndo();
-        CopyRange(*this);
-        ClearRange(*this);
+        CopyRange(ctx);
+        ClearRange(ctx);
         break;
-    case 3: CopyRange(*this); break;
+    case 3: CopyRange(ctx); break;
     case 5:
         keepRange = canvas.rangeRect().width() != canvas.rangeRect().height();
-        TransformRange(*this, raster::Transform::Turn);
+        TransformRange(ctx, raster::Transform::Turn);
         break;
-    case 6: TransformRange(*this, raster::Transform::MirrorLeftRight); break;
-    case 7: TransformRange(*this, raster::Transform::MirrorTopBottom); break;
+    case 6: TransformRange(ctx, raster::Transform::MirrorLeftRight); break;
+    case 7: TransformRange(ctx, raster::Transform::MirrorTopBottom); break;
     default: break;
     }
     if (!keepRange)
@@ -491,7 +491,7 @@ void Editor::KeyDown(int keyCode, int shift)
         if (canvas.rangeShown())
             runRangeMenu(1);
         else
-            ClearCell(*this);
+            ClearCell(ctx);
         break;
     case 65:
         if (!ctrl)
@@ -521,11 +521,11 @@ void Editor::KeyDown(int keyCode, int shift)
             break;
         step([&] { PushUndo(); });
         if (canvas.rangeShown()) {
-            step([&] { CopyRange(*this); });
-            step([&] { ClearRange(*this); });
+            step([&] { CopyRange(ctx); });
+            step([&] { ClearRange(ctx); });
         } else {
             step([&] { RunToolbarCommand(3, 1); });
-            step([&] { ClearCell(*this); });
+            step([&] { ClearCell(ctx); });
         }
         break;
     case 90: {
@@ -584,7 +584,7 @@ void Editor::pressSheetA(int button, int x, int y, bool selectOnly)
 {
     const auto outcome = palette.pressSheetA(Palette::Button(button), x, y, canvas.rangeShown(), selectOnly);
     switch (outcome) {
-    case Palette::AOutcome::Place: PlaceSelectedIcon(*this); break;
+    case Palette::AOutcome::Place: PlaceSelectedIcon(ctx); break;
     case Palette::AOutcome::Tile: runRangeMenu(0); break; // the range menu's tiling, which dismisses the range
     default: break; // the icon pop-up menus arrive later
     }
@@ -598,7 +598,7 @@ void Editor::pressSheetB(int button, int x, int y)
         say(QStringLiteral("これらのアイコンは一度に範囲内に配置することはできません"), Interaction::Icon::Warning);
         canvas.hideRangeFrameOnly();
         break;
-    case Palette::BOutcome::Stamp: PlaceSheetBIcon(*this); break;
+    case Palette::BOutcome::Stamp: PlaceSheetBIcon(ctx); break;
     case Palette::BOutcome::IconMenu: break; // the icon pop-up menu arrives later
     }
 }
@@ -627,7 +627,7 @@ void Editor::pageButton()
 
 void Editor::PushUndo()
 {
-    undo.PushUndo(canvas.Picture1.Image());
+    ctx.PushUndo();
 }
 
 void Editor::RestoreUndo(int k)

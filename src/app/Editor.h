@@ -5,6 +5,7 @@
 #include "canvas/MapCanvas.h"
 #include "canvas/SizeDialogModel.h"
 #include "canvas/UndoRing.h"
+#include "edit/EditContext.h"
 #include "palette/Palette.h"
 #include "picture/Picture.h"
 
@@ -44,6 +45,10 @@ public:
     QString caption;     // window caption, title of the main window's messages
     QString LabelS;      // map size label in the map frame
     QString previewCaption, paintCaption;
+
+    // What the map commands see of the editor.
+    EditContext ctx{canvas, undo, palette, ui, caption, previewCaption, CommonDialog1,
+                    PictureSave, Picture2, PictureUserIconLoadSet};
 
     static int versionMajor();
     static int versionMinor();

@@ -2,16 +2,16 @@
 
 #include "picture/Raster.h"
 
-class Editor;
+struct EditContext;
 
 // Commands on the cell under the cell cursor. Each that changes the map
 // records the map on the undo ring first.
-void PlaceSelectedIcon(Editor &ed);
-void ClearCell(Editor &ed);
-void CopyCell(Editor &ed);
-void PasteAtCell(Editor &ed);
-void TransformCell(Editor &ed, raster::Transform kind);
-void PlaceEnlargedIcon(Editor &ed, int k);
+void PlaceSelectedIcon(EditContext &ctx);
+void ClearCell(EditContext &ctx);
+void CopyCell(EditContext &ctx);
+void PasteAtCell(EditContext &ctx);
+void TransformCell(EditContext &ctx, raster::Transform kind);
+void PlaceEnlargedIcon(EditContext &ctx, int k);
 // After a press on sheet B has put its icon into PictureImg2.
-void PlaceSheetBIcon(Editor &ed);
-void LoadImageIntoCell(Editor &ed);
+void PlaceSheetBIcon(EditContext &ctx);
+void LoadImageIntoCell(EditContext &ctx);

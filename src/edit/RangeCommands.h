@@ -2,11 +2,11 @@
 
 #include "picture/Raster.h"
 
-class Editor;
+struct EditContext;
 
 // Commands on the shown range (the range frame's rectangle, which may reach
 // beyond the map).
-void TileSelectedIcon(Editor &ed);
-void ClearRange(Editor &ed);
-void CopyRange(Editor &ed);
-void TransformRange(Editor &ed, raster::Transform kind);
+void TileSelectedIcon(EditContext &ctx);
+void ClearRange(EditContext &ctx);
+void CopyRange(EditContext &ctx);
+void TransformRange(EditContext &ctx, raster::Transform kind);
