@@ -36,10 +36,6 @@ int buttonNumber(Qt::MouseButton b)
     }
 }
 
-const char *const kTooltips[14] = {
-    "説明書", "Pemrik♪ホームページへアクセス", nullptr, "コピー", "貼り付け", "印刷", nullptr,
-    "元に戻す", "プレビュー", "保存", "開く", "新規", nullptr, "サイズ変更"};
-
 } // namespace
 
 // ---------------------------------------------------------------- ImageButton
@@ -130,11 +126,10 @@ void Form1::build()
     LabelVVer_->setMouseTracking(true);
     LabelVVer_->installEventFilter(this);
 
-    for (int i = 0; i < 14; ++i) {
-        if (!kTooltips[i])
-            continue;
+    for (const ToolbarEntry &entry : toolbarEntries()) {
+        const int i = int(entry.button);
         auto *b = new ImageButton(artcache::toolbarPicture(i), this);
-        b->setToolTip(QString::fromUtf8(kTooltips[i]));
+        b->setToolTip(QString::fromUtf8(entry.tooltip));
         b->onRelease = [this, i](int button) {
             editor_->RunToolbarCommand(i, button);
             sync();

@@ -93,14 +93,18 @@ QImage Palette::userIcon(int slot, const QString &path)
     return cached.image;
 }
 
-Palette::AOutcome Palette::pressSheetA(Button b, int x, int y, bool rangeShown, bool selectOnly)
+void Palette::select(int col, int row)
 {
-    const int c = x / 32, r = y / 32;
-    SelectedIconCol = c;
-    SelectedIconRow = r;
+    SelectedIconCol = col;
+    SelectedIconRow = row;
+    PictureImg1.CopyRect(0, 0, 32, 32, PictureA.Image(), QRect(32 * col, 32 * row, 32, 32));
+    Shape2.rect.moveTo(32 * col, 32 * row);
+}
+
+Palette::AOutcome Palette::pressIcon(Button b, int c, int r, bool rangeShown, bool selectOnly)
+{
+    select(c, r);
     const int i = 6 * r + c;
-    PictureImg1.CopyRect(0, 0, 32, 32, PictureA.Image(), QRect(32 * c, 32 * r, 32, 32));
-    Shape2.rect.moveTo(32 * c, 32 * r);
     if (i >= kFirstUserIndex) {
         if (b == Button::Left && CountIconPixels() == 0)
             return AOutcome::None;
@@ -128,7 +132,7 @@ Palette::BOutcome Palette::pressSheetB(Button b, int x, int y, bool rangeShown)
     return BOutcome::Stamp;
 }
 
-QPoint Palette::nextPosition() const
+QPoint Palette::nextIcon() const
 {
     int c = SelectedIconCol + 1, r = SelectedIconRow;
     if (c > PictureA.Width() / 32 - 1) {
@@ -137,10 +141,10 @@ QPoint Palette::nextPosition() const
         if (r > PictureA.Height() / 32 - 1)
             r = 0;
     }
-    return {32 * c + 1, 32 * r + 1};
+    return {c, r};
 }
 
-QPoint Palette::previousPosition() const
+QPoint Palette::previousIcon() const
 {
     int c = SelectedIconCol - 1, r = SelectedIconRow;
     if (c < 0) {
@@ -149,7 +153,7 @@ QPoint Palette::previousPosition() const
         if (r < 0)
             r = PictureA.Height() / 32 - 1;
     }
-    return {32 * c + 1, 32 * r + 1};
+    return {c, r};
 }
 
 void Palette::KeepPaletteCursorVisible()

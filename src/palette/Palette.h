@@ -48,19 +48,28 @@ public:
 
     enum class Button { Left = 1, Right = 2, Middle = 4 };
 
+    // Makes the icon at column col, row row of sheet A the selection: the
+    // selected-icon buffer takes its pixels and the palette cursor frames it.
+    void select(int col, int row);
+
     // What a press on sheet A asks of the editor after selecting.
     enum class AOutcome { None, Place, Tile, IconMenu, UserIconMenu };
-    AOutcome pressSheetA(Button b, int x, int y, bool rangeShown, bool selectOnly = false);
+    // A press on the icon at (col, row), by the mouse or by a key.
+    AOutcome pressIcon(Button b, int col, int row, bool rangeShown, bool selectOnly = false);
+    // A press at (x, y) in sheet pixels.
+    AOutcome pressSheetA(Button b, int x, int y, bool rangeShown, bool selectOnly = false)
+    {
+        return pressIcon(b, x / 32, y / 32, rangeShown, selectOnly);
+    }
 
     // What a press on sheet B asks of the editor; RangeRefused means the
     // warning is due and nothing was selected.
     enum class BOutcome { RangeRefused, IconMenu, Stamp };
     BOutcome pressSheetB(Button b, int x, int y, bool rangeShown);
 
-    // Next/previous through all 486 positions of sheet A; returns the press
-    // point for the editor to run as a left press.
-    QPoint nextPosition() const;
-    QPoint previousPosition() const;
+    // Next/previous through all 486 positions of sheet A, as (column, row).
+    QPoint nextIcon() const;
+    QPoint previousIcon() const;
 
     void KeepPaletteCursorVisible();
     int CountIconPixels() const;

@@ -166,14 +166,14 @@ private slots:
         QTest::addColumn<bool>("rangeShown");
         QTest::addColumn<int>("menus");
         // Cursor starts at (64, 64) on a 10 x 8 map.
-        QTest::newRow("left") << 37 << 0 << QPoint(32, 64) << false << 0;
-        QTest::newRow("shift+up") << 38 << 1 << QPoint(64, 32) << false << 0;
-        QTest::newRow("right with alt") << 39 << 4 << QPoint(96, 64) << false << 0;
-        QTest::newRow("down") << 40 << 0 << QPoint(64, 96) << false << 0;
-        QTest::newRow("ctrl+a") << 65 << 2 << QPoint(288, 224) << true << 1;
-        QTest::newRow("ctrl+shift+a") << 65 << 3 << QPoint(64, 64) << false << 0;
-        QTest::newRow("plain a") << 65 << 0 << QPoint(64, 64) << false << 0;
-        QTest::newRow("ctrl+space") << 32 << 2 << QPoint(64, 64) << false << 0;
+        QTest::newRow("left") << int(Key::Left) << int(NoModifier) << QPoint(32, 64) << false << 0;
+        QTest::newRow("shift+up") << int(Key::Up) << int(ShiftModifier) << QPoint(64, 32) << false << 0;
+        QTest::newRow("right with alt") << int(Key::Right) << int(AltModifier) << QPoint(96, 64) << false << 0;
+        QTest::newRow("down") << int(Key::Down) << int(NoModifier) << QPoint(64, 96) << false << 0;
+        QTest::newRow("ctrl+a") << int(Key::A) << int(CtrlModifier) << QPoint(288, 224) << true << 1;
+        QTest::newRow("ctrl+shift+a") << int(Key::A) << int(CtrlModifier | ShiftModifier) << QPoint(64, 64) << false << 0;
+        QTest::newRow("plain a") << int(Key::A) << int(NoModifier) << QPoint(64, 64) << false << 0;
+        QTest::newRow("ctrl+space") << int(Key::Space) << int(CtrlModifier) << QPoint(64, 64) << false << 0;
         QTest::newRow("unlisted key") << 27 << 0 << QPoint(64, 64) << false << 0;
     }
     void keyboardMap()
@@ -195,27 +195,27 @@ private slots:
     {
         EditorFixture f;
         f->windowToGlobal = [](QPoint p) { return p + QPoint(1000, 2000); };
-        f->KeyDown(65, 2);
+        f->KeyDown(Key::A, CtrlModifier);
         QCOMPARE(f->canvas.rangeRect(), QRect(0, 0, 320, 256));
         QVERIFY(!f->canvas.Line3.visible);
         QCOMPARE(f.ui.menus.at(0).menu, Interaction::Menu::Range);
         QCOMPARE(f.ui.menus.at(0).pos, QPoint(1225, 2073));
-        QCOMPARE(f.ui.menus.at(0).entries, Editor::rangeMenuCaptions());
+        QCOMPARE(f.ui.menus.at(0).entries, rangeMenuCaptions());
     }
 
     void arrowsStayOnTheMap()
     {
         EditorFixture f;
         f->canvas.moveCursor(288, 224);
-        f->KeyDown(39, 0);
-        f->KeyDown(40, 0);
+        f->KeyDown(Key::Right, NoModifier);
+        f->KeyDown(Key::Down, NoModifier);
         QCOMPARE(f->canvas.cursorPos(), QPoint(288, 224));
         // A cursor left outside a smaller map comes back only by Left and Up.
         f->canvas.moveCursor(640, 640);
-        f->KeyDown(39, 0);
+        f->KeyDown(Key::Right, NoModifier);
         QCOMPARE(f->canvas.cursorPos(), QPoint(640, 640));
-        f->KeyDown(37, 0);
-        f->KeyDown(38, 0);
+        f->KeyDown(Key::Left, NoModifier);
+        f->KeyDown(Key::Up, NoModifier);
         QCOMPARE(f->canvas.cursorPos(), QPoint(608, 608));
     }
 
@@ -227,16 +227,16 @@ private slots:
             d.setListIndex(1, 61);
             d.ok();
         };
-        f->RunToolbarCommand(13, 1);
+        f->RunToolbarCommand(ToolbarButton::Size, 1);
         f->PushUndo();
         QVERIFY(f->canvas.VScroll1.setValue(320));
         QVERIFY(f->canvas.HScroll1.setValue(96));
-        f->KeyDown(90, 2);
+        f->KeyDown(Key::Z, CtrlModifier);
         QCOMPARE(f->canvas.VScroll1.value, 320);
         QCOMPARE(f->canvas.HScroll1.value, 96);
         QCOMPARE(f->canvas.mapPos, QPoint(32 - 96, 32 - 320));
         QVERIFY(f.ui.messages.empty());
-        f->KeyDown(90, 2);
+        f->KeyDown(Key::Z, CtrlModifier);
         QCOMPARE(f.ui.messages.back().text, QStringLiteral("戻せません"));
     }
 
@@ -332,11 +332,33 @@ private slots:
     void toolbarHelpAndHomePage()
     {
         EditorFixture f;
-        f->RunToolbarCommand(0, 1);
-        f->RunToolbarCommand(1, 1);
+        f->RunToolbarCommand(ToolbarButton::Help, 1);
+        f->RunToolbarCommand(ToolbarButton::HomePage, 1);
         QCOMPARE(f.ui.opened.size(), 2);
         QVERIFY(f.ui.opened[0].endsWith("/kelvexa.htm"));
         QVERIFY(f.ui.opened[1].endsWith("#contact") || f.ui.opened[1].startsWith("http"));
+    }
+
+    void menusAndToolbarKeepTheirNumbering()
+    {
+        // Menu entries and toolbar slots are numbered as the window always
+        // numbered them: separators and the missing cell entry 9 hold places.
+        const QStringList cell = cellMenuCaptions();
+        QCOMPARE(cell.size(), 21);
+        QCOMPARE(cell[int(CellMenuEntry::Paste)], QStringLiteral("貼り付け"));
+        QCOMPARE(cell[9], QString());
+        for (CellMenuEntry e : {CellMenuEntry::Separator5, CellMenuEntry::Separator10, CellMenuEntry::Separator14})
+            QCOMPARE(cell[int(e)], QStringLiteral("-"));
+        QCOMPARE(cell[int(CellMenuEntry::Text)], QStringLiteral("文字"));
+        const QStringList range = rangeMenuCaptions();
+        QCOMPARE(range.size(), 13);
+        QCOMPARE(range[int(RangeMenuEntry::Separator4)], QStringLiteral("-"));
+        QCOMPARE(range[int(RangeMenuEntry::Circle)], QStringLiteral("円を描く"));
+        const MainLayout layout;
+        QCOMPARE(layout.CommandOption[int(ToolbarButton::Size)], QRect(520, 16, 48, 48));
+        QCOMPARE(layout.CommandOption[int(ToolbarButton::New)], QRect(8, 16, 48, 48));
+        QVERIFY(layout.CommandOption[2].isNull());
+        QCOMPARE(QString::fromUtf8(toolbarEntry(int(ToolbarButton::Undo))->tooltip), QStringLiteral("元に戻す"));
     }
 
     void toolbarHidesTheRangeExceptForCopy()
@@ -344,7 +366,7 @@ private slots:
         EditorFixture f;
         f->mapButtonDown(1, 10, 10, {});
         f->mapMouseMove(100, 100);
-        f->RunToolbarCommand(3, 1);
+        f->RunToolbarCommand(ToolbarButton::Copy, 1);
         // Copy with a range copies the range and leaves it to the command.
         f->RunToolbarCommand(99, 1);
         QVERIFY(!f->canvas.rangeShown());

@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(f.ui.menus.size(), size_t(1));
         const auto &m = f.ui.menus[0];
         QCOMPARE(m.menu, Interaction::Menu::Cell);
-        QCOMPARE(m.entries, Editor::cellMenuCaptions());
+        QCOMPARE(m.entries, cellMenuCaptions());
         QCOMPARE(m.entries[9], QString()); // there is no entry 9
         QVERIFY(!m.enabled[4]);            // nothing to paste
         QCOMPARE(f->canvas.cursorPos(), QPoint(64, 32));
@@ -202,7 +202,7 @@ private slots:
             d.setListIndex(1, 15 - 3);
             d.ok();
         };
-        f->RunToolbarCommand(13, 1);
+        f->RunToolbarCommand(ToolbarButton::Size, 1);
         QCOMPARE(f->canvas.Picture1.size(), QSize(640, 480));
         f->RestoreUndo(0);
         QCOMPARE(f->canvas.Picture1.size(), QSize(320, 256));
@@ -231,14 +231,14 @@ private slots:
             d.setListIndex(1, 12);
             d.ok();
         };
-        f->RunToolbarCommand(13, 1);
+        f->RunToolbarCommand(ToolbarButton::Size, 1);
         mark(*f, 0x000001);
         f->canvas.moveCursor(64, 64);
         f.ui.answers.push_back(Interaction::Answer::No);
-        f->RunToolbarCommand(11, 1);
+        f->RunToolbarCommand(ToolbarButton::New, 1);
         QCOMPARE(f->canvas.Picture1.PixelAt(0, 0), Colour(0x000001));
         f.ui.answers.push_back(Interaction::Answer::Yes);
-        f->RunToolbarCommand(11, 1);
+        f->RunToolbarCommand(ToolbarButton::New, 1);
         const auto &q = f.ui.messages.back();
         QCOMPARE(q.title, QStringLiteral("新規作成"));
         QCOMPARE(q.text, QStringLiteral("現在の編集を破棄しますか？"));
@@ -266,7 +266,7 @@ private slots:
             QCOMPARE(f->canvas.cursorPos(), QPoint(0, 0));
             d.cancel();
         };
-        f->RunToolbarCommand(13, 1);
+        f->RunToolbarCommand(ToolbarButton::Size, 1);
         QCOMPARE(during, QSize(96, 256));
         QCOMPARE(f->canvas.Picture1.size(), QSize(320, 256));
         QCOMPARE(f->canvas.Picture1.PixelAt(95, 0), Colour(0x00FF00));
@@ -276,7 +276,7 @@ private slots:
         // OK without touching a list changes nothing, the cursor included.
         f->canvas.moveCursor(64, 32);
         f.ui.sizeDialogScript = nullptr;
-        f->RunToolbarCommand(13, 1);
+        f->RunToolbarCommand(ToolbarButton::Size, 1);
         QCOMPARE(f->canvas.cursorPos(), QPoint(64, 32));
         QCOMPARE(f->canvas.Picture1.size(), QSize(320, 256));
     }
@@ -289,7 +289,7 @@ private slots:
             d.setListText(1, QStringLiteral("64"));
             d.ok();
         };
-        f->RunToolbarCommand(13, 1);
+        f->RunToolbarCommand(ToolbarButton::Size, 1);
         QCOMPARE(f->canvas.Picture1.size(), QSize(2048, 2048));
         QCOMPARE(f->LabelS, QStringLiteral("ピクセル( 2048 x 2048 )"));
         QVERIFY(f->canvas.VScroll1.enabled && f->canvas.HScroll1.enabled);

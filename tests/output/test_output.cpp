@@ -203,7 +203,7 @@ private slots:
         EditorFixture f;
         setMap(*f, sampleMap());
         f.ui.fileAnswers.push_back(std::make_pair(dir.filePath(typed), type));
-        f->RunToolbarCommand(9, 1);
+        f->RunToolbarCommand(ToolbarButton::Save, 1);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
         const QString path = dir.filePath(written);
         const char *formats[] = {"", "png", "bmp", "jpeg"};
@@ -221,9 +221,9 @@ private slots:
         f.ui.fileAnswers.push_back(std::make_pair(dir.filePath("m.jpg"), 3));
         f.ui.fileAnswers.push_back(std::nullopt);
         f.ui.fileAnswers.push_back(std::nullopt);
-        f->RunToolbarCommand(9, 1);
-        f->RunToolbarCommand(10, 1);
-        f->RunToolbarCommand(9, 1);
+        f->RunToolbarCommand(ToolbarButton::Save, 1);
+        f->RunToolbarCommand(ToolbarButton::Open, 1);
+        f->RunToolbarCommand(ToolbarButton::Save, 1);
         QCOMPARE(f.ui.fileDialogs.size(), size_t(3));
         const auto &first = f.ui.fileDialogs[0], &open = f.ui.fileDialogs[1], &again = f.ui.fileDialogs[2];
         QCOMPARE(first.filter, saveFilter());
@@ -261,7 +261,7 @@ private slots:
         setMap(*f, sampleMap());
         f.ui.fileAnswers.push_back(std::make_pair(path, type));
         f.ui.answers.push_back(yes ? Answer::Yes : Answer::No);
-        f->RunToolbarCommand(9, 1);
+        f->RunToolbarCommand(ToolbarButton::Save, 1);
         if (type == 4) {
             QVERIFY(f.ui.messages.empty());
         } else {
@@ -286,14 +286,14 @@ private slots:
         const QImage original = sampleMap();
         setMap(*f, original);
         f.ui.fileAnswers.push_back(std::make_pair(path, 1));
-        f->RunToolbarCommand(9, 1);
+        f->RunToolbarCommand(ToolbarButton::Save, 1);
         const ToolResult check = runTool(QStringLiteral("pngcheck"), {path});
         QVERIFY2(check.code == 0, check.out.constData());
 
         setMap(*f, QImage(96, 96, QImage::Format_RGB32));
         const QString label = f->LabelS;
         f.ui.fileAnswers.push_back(std::make_pair(path, 1));
-        f->RunToolbarCommand(10, 1);
+        f->RunToolbarCommand(ToolbarButton::Open, 1);
         QCOMPARE(f->canvas.Picture1.Image(), original);
         QCOMPARE(f->canvas.mapWidth() / 32, 10);
         QCOMPARE(f->canvas.mapHeight() / 32, 8);
@@ -321,7 +321,7 @@ private slots:
         EditorFixture f;
         setMap(*f, sampleMap(352, 224));
         f.ui.fileAnswers.push_back(std::make_pair(path, type));
-        f->RunToolbarCommand(9, 1);
+        f->RunToolbarCommand(ToolbarButton::Save, 1);
         const ToolResult r = runTool(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m %w %h"), path});
         QCOMPARE(r.code, 0);
         // ImageMagick names the Windows 3 bitmap header "BMP3".
@@ -378,7 +378,7 @@ private slots:
         const QImage map = sampleMap();
         setMap(*f, map);
         f.ui.fileAnswers.push_back(std::make_pair(path, 4));
-        f->RunToolbarCommand(9, 1);
+        f->RunToolbarCommand(ToolbarButton::Save, 1);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("map.pdf")});
 
         const ToolResult check = runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
@@ -479,7 +479,7 @@ private slots:
         EditorFixture f;
         setMap(*f, sampleMap());
         f.ui.fileAnswers.push_back(std::make_pair(notAFolder + QStringLiteral("/map"), type));
-        f->RunToolbarCommand(9, 1);
+        f->RunToolbarCommand(ToolbarButton::Save, 1);
         QCOMPARE(f.ui.messages.size(), size_t(1));
         const auto &m = f.ui.messages[0];
         QCOMPARE(m.title, title);
@@ -516,7 +516,7 @@ private slots:
         {
             // The disk fills up after 2 KB of the new file.
             FileSizeLimit full(2048);
-            f->RunToolbarCommand(9, 1);
+            f->RunToolbarCommand(ToolbarButton::Save, 1);
         }
         QVERIFY(!f.ui.messages.empty());
         QCOMPARE(f.ui.messages.back().title, title);
@@ -594,7 +594,7 @@ private slots:
         QVERIFY(src.save(path, format == "jpg" ? "jpeg" : format.toLatin1().constData(), 95));
         EditorFixture f;
         f.ui.fileAnswers.push_back(std::make_pair(path, 1));
-        f->RunToolbarCommand(10, 1);
+        f->RunToolbarCommand(ToolbarButton::Open, 1);
         QVERIFY(f.ui.messages.empty());
         const QImage &m = f->canvas.Picture1.Image();
         QCOMPARE(m.size(), map);
@@ -623,7 +623,7 @@ private slots:
         QCOMPARE(runTool(QStringLiteral("convert"), {png, gif}).code, 0);
         EditorFixture f;
         f.ui.fileAnswers.push_back(std::make_pair(gif, 1));
-        f->RunToolbarCommand(10, 1);
+        f->RunToolbarCommand(ToolbarButton::Open, 1);
         QVERIFY(f.ui.messages.empty());
         const QImage &m = f->canvas.Picture1.Image();
         QCOMPARE(m.size(), QSize(96, 96));
@@ -661,7 +661,7 @@ private slots:
         const QImage original = sampleMap();
         setMap(*f, original);
         f.ui.fileAnswers.push_back(std::make_pair(path, 1));
-        f->RunToolbarCommand(10, 1);
+        f->RunToolbarCommand(ToolbarButton::Open, 1);
         QCOMPARE(f.ui.messages.size(), size_t(1));
         QCOMPARE(f.ui.messages[0].title, f->caption);
         QCOMPARE(f.ui.messages[0].text, QStringLiteral("読み込めません"));
@@ -725,9 +725,9 @@ private slots:
     {
         EditorFixture f;
         setMap(*f, sampleMap());
-        f->RunToolbarCommand(8, 1);
+        f->RunToolbarCommand(ToolbarButton::Preview, 1);
         f->canvas.Picture1.FillBox(0, 0, 31, 31, 0x0000FF);
-        f->RunToolbarCommand(8, 1);
+        f->RunToolbarCommand(ToolbarButton::Preview, 1);
         QCOMPARE(f.ui.previews.size(), size_t(2));
         QCOMPARE(f.ui.previews[0].first, sampleMap());
         QCOMPARE(f.ui.previews[1].first, f->canvas.Picture1.Image());
@@ -750,7 +750,7 @@ private slots:
         f.ui.clipboard = earlier;
         f.ui.hasImage = true;
         f.ui.answers.push_back(yes ? Answer::Yes : Answer::No);
-        f->RunToolbarCommand(3, 2);
+        f->RunToolbarCommand(ToolbarButton::Copy, 2);
         QCOMPARE(f.ui.messages.size(), size_t(1));
         const auto &m = f.ui.messages[0];
         QCOMPARE(m.title, f->caption);

@@ -1,3 +1,4 @@
+#include "picture/Rounding.h"
 #include "support/EditorFixture.h"
 
 #include <QtTest>
@@ -126,32 +127,32 @@ private slots:
         Palette &pal = p.ed().palette;
         pal.SelectedIconCol = 5;
         pal.SelectedIconRow = 80;
-        QCOMPARE(pal.nextPosition(), QPoint(1, 1));
+        QCOMPARE(pal.nextIcon(), QPoint(0, 0));
         pal.SelectedIconCol = 0;
         pal.SelectedIconRow = 0;
-        QCOMPARE(pal.previousPosition(), QPoint(32 * 5 + 1, 32 * 80 + 1));
+        QCOMPARE(pal.previousIcon(), QPoint(5, 80));
         pal.SelectedIconCol = 5;
         pal.SelectedIconRow = 3;
-        QCOMPARE(pal.nextPosition(), QPoint(1, 32 * 4 + 1));
+        QCOMPARE(pal.nextIcon(), QPoint(0, 4));
     }
 
     void keysSelectAndPlace()
     {
         PaletteFixture p;
         Editor &ed = p.ed();
-        ed.KeyDown(34, 0); // PageDown: select only
+        ed.KeyDown(Key::PageDown, NoModifier); // PageDown: select only
         QCOMPARE(ed.palette.SelectedIconCol, 1);
         QCOMPARE(ed.canvas.Picture1.PixelAt(0, 0), kWhite);
-        ed.KeyDown(32, 0); // Space: next and place
+        ed.KeyDown(Key::Space, NoModifier); // Space: next and place
         QCOMPARE(ed.palette.SelectedIconCol, 2);
         QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 2, 0));
-        ed.KeyDown(32, 1); // Shift+Space: previous and place
+        ed.KeyDown(Key::Space, ShiftModifier); // Shift+Space: previous and place
         QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 1, 0));
-        ed.KeyDown(33, 2); // PageUp with any modifier
+        ed.KeyDown(Key::PageUp, CtrlModifier); // PageUp with any modifier
         QCOMPARE(ed.palette.SelectedIconCol, 0);
         QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 1, 0));
         ed.canvas.moveCursor(32, 0);
-        ed.KeyDown(13, 1); // Shift+Enter acts like Enter
+        ed.KeyDown(Key::Enter, ShiftModifier); // Shift+Enter acts like Enter
         QCOMPARE(ed.canvas.Picture1.Image().pixel(32, 0), iconColour(0, 0, 0));
     }
 
@@ -161,7 +162,7 @@ private slots:
         Editor &ed = p.ed();
         ed.mapButtonDown(1, 0, 0, {});
         ed.mapMouseMove(40, 0); // two cells
-        ed.KeyDown(34, 0);
+        ed.KeyDown(Key::PageDown, NoModifier);
         QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 1, 0));
         QCOMPARE(ed.canvas.Picture1.Image().pixel(63, 31), iconColour(0, 1, 0));
         QCOMPARE(ed.canvas.Picture1.PixelAt(64, 0), kWhite);
@@ -226,11 +227,11 @@ private slots:
         const int rows = ed.layout.Picture3.height() / 32;
         pal.SelectedIconCol = 5;
         pal.SelectedIconRow = rows - 1;
-        ed.KeyDown(34, 0); // onto row `rows`, below the view
+        ed.KeyDown(Key::PageDown, NoModifier); // onto row `rows`, below the view
         QCOMPARE(pal.VScrollImg.value, rows);
         pal.SelectedIconCol = 0;
         pal.SelectedIconRow = 0;
-        ed.KeyDown(33, 0); // back to the last row: beyond the maximum, the palette stays
+        ed.KeyDown(Key::PageUp, NoModifier); // back to the last row: beyond the maximum, the palette stays
         QCOMPARE(pal.SelectedIconRow, 80);
         QCOMPARE(pal.VScrollImg.value, 80 <= pal.VScrollImg.max ? 80 : rows);
     }
