@@ -120,7 +120,8 @@ public:
     void runCellMenu(CellMenuEntry entry);
     void runRangeMenu(RangeMenuEntry entry);
 
-    // Undo.
+    // Undo. The commands record for themselves through the context; this is
+    // for setting up a state from outside.
     void PushUndo();
     void RestoreUndo(int k);
 

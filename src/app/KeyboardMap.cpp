@@ -88,14 +88,12 @@ void selectAll(Editor &ed)
 
 void cut(Editor &ed)
 {
-    step([&] { ed.PushUndo(); });
-    if (ed.canvas.rangeShown()) {
-        step([&] { CopyRange(ed.ctx); });
-        step([&] { ClearRange(ed.ctx); });
-    } else {
-        step([&] { ed.copy(1); });
-        step([&] { ClearCell(ed.ctx); });
-    }
+    step([&] {
+        if (ed.canvas.rangeShown())
+            CutRange(ed.ctx);
+        else
+            CutCellByKey(ed.ctx);
+    });
 }
 
 // Undo puts the enabled map scroll bars back to 0; the key keeps the view.

@@ -29,11 +29,7 @@ void useSheetBTool(Editor &ed, int col)
 const std::array<CellMenuItem, 20> kCellMenu{{
     {CellMenuEntry::PlaceSelectedIcon, "選択アイコンを置く", nullptr, [](Editor &ed) { PlaceSelectedIcon(ed.ctx); }},
     {CellMenuEntry::Clear, "このマスをクリア", nullptr, [](Editor &ed) { ClearCell(ed.ctx); }},
-    {CellMenuEntry::Cut, "このマスを切り取り", nullptr,
-     [](Editor &ed) {
-         CopyCell(ed.ctx);
-         ClearCell(ed.ctx);
-     }},
+    {CellMenuEntry::Cut, "このマスを切り取り", nullptr, [](Editor &ed) { CutCell(ed.ctx); }},
     {CellMenuEntry::Copy, "このマスをコピー", nullptr, [](Editor &ed) { CopyCell(ed.ctx); }},
     {CellMenuEntry::Paste, "貼り付け", clipboardHasImage, [](Editor &ed) { PasteAtCell(ed.ctx); }},
     {CellMenuEntry::Separator5, "-", nullptr, nullptr},
@@ -76,15 +72,12 @@ const std::array<RangeMenuItem, 13> kRangeMenu{{
      }},
     {RangeMenuEntry::Clear, "クリア", nullptr,
      [](Editor &ed) {
-         ed.PushUndo();
          ClearRange(ed.ctx);
          return false;
      }},
     {RangeMenuEntry::Cut, "切り取り", nullptr,
      [](Editor &ed) {
-         ed.PushUndo();
-         CopyRange(ed.ctx);
-         ClearRange(ed.ctx);
+         CutRange(ed.ctx);
          return false;
      }},
     {RangeMenuEntry::Copy, "コピー", nullptr,

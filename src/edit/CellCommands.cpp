@@ -37,6 +37,19 @@ void CopyCell(EditContext &ctx)
     ctx.ui.setClipboardImage(ctx.outputPicture.Image());
 }
 
+void CutCell(EditContext &ctx)
+{
+    CopyCell(ctx);
+    ClearCell(ctx);
+}
+
+void CutCellByKey(EditContext &ctx)
+{
+    ctx.PushUndo();
+    CopyCell(ctx);
+    ClearCell(ctx);
+}
+
 void PasteAtCell(EditContext &ctx)
 {
     ctx.PushUndo();

@@ -49,6 +49,16 @@ QImage recordKeepingDropped(EditContext &ctx)
     return dropped;
 }
 
+void whitenRange(EditContext &ctx, QImage spare, QRect range)
+{
+    rewriteMap(ctx, range, std::move(spare), [&](QImage &after, const QImage &) { fillRect(after, range, toRgb(kWhite)); });
+}
+
+void whitenRange(EditContext &ctx, QImage spare)
+{
+    whitenRange(ctx, std::move(spare), ctx.canvas.rangeRect());
+}
+
 } // namespace
 
 void TileSelectedIcon(EditContext &ctx)
@@ -67,8 +77,8 @@ void TileSelectedIcon(EditContext &ctx)
 
 void ClearRange(EditContext &ctx)
 {
-    const QRect range = ctx.canvas.rangeRect();
-    rewriteMap(ctx, range, QImage(), [&](QImage &after, const QImage &) { fillRect(after, range, toRgb(kWhite)); });
+    QImage spare = recordKeepingDropped(ctx);
+    whitenRange(ctx, std::move(spare));
 }
 
 void CopyRange(EditContext &ctx)
@@ -76,6 +86,14 @@ void CopyRange(EditContext &ctx)
     ctx.outputPicture.SetPicture(edit::readMap(ctx, ctx.canvas.rangeRect()));
     ctx.ui.setClipboardImage(ctx.outputPicture.Image());
     ctx.canvas.hideRangeFrameOnly();
+}
+
+void CutRange(EditContext &ctx)
+{
+    QImage spare = recordKeepingDropped(ctx);
+    const QRect range = ctx.canvas.rangeRect();
+    CopyRange(ctx);
+    whitenRange(ctx, std::move(spare), range);
 }
 
 void TransformRange(EditContext &ctx, raster::Transform kind)
