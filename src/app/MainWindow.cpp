@@ -3,7 +3,6 @@
 #include "app/ArtworkCache.h"
 #include "app/KeyTextServer.h"
 #include "app/QtInteraction.h"
-#include "canvas/SizeDialog.h"
 #include "picture/PictureView.h"
 
 #include <QApplication>

@@ -10,7 +10,6 @@
 #include <memory>
 
 class PictureView;
-class FormSize;
 class KeyTextServer;
 
 // An image button of the toolbar or a palette tab: its picture, tinted yellow

@@ -2,6 +2,7 @@
 
 #include "edit/EditContext.h"
 #include "output/MapFiles.h"
+#include "output/PreviewModel.h"
 #include "picture/PictureFile.h"
 
 #include <QFileInfo>
@@ -115,7 +116,8 @@ void OpenPictureAsMap(EditContext &ctx)
 void ShowMapPreview(EditContext &ctx)
 {
     RenderMapForOutput(ctx);
-    ctx.ui.showPreview(ctx.outputPicture.Image(), ctx.previewCaption);
+    PreviewModel preview(ctx.outputPicture.Image(), ctx.previewCaption);
+    ctx.ui.runPreview(preview);
 }
 
 void CopyWholeMap(EditContext &ctx)

@@ -1,5 +1,6 @@
 #include "output/MapFiles.h"
 #include "output/Output.h"
+#include "output/PreviewModel.h"
 #include "output/PreviewWindow.h"
 #include "output/PreviewZoom.h"
 #include "support/EditorFixture.h"
@@ -691,10 +692,24 @@ private slots:
         QCOMPARE(previewImageRect(mode, map, QSize(1280, 1000)), shown);
     }
 
+    void previewModelStepsThroughTheZooms()
+    {
+        PreviewModel model(QImage(640, 480, QImage::Format_RGB32), QStringLiteral("c"));
+        const QSize client(1280, 1000);
+        for (int mode : {0, 1, 2, 0}) {
+            QCOMPARE(model.zoomMode(), mode);
+            QCOMPARE(model.imageRect(client), previewImageRect(mode, QSize(640, 480), client));
+            model.clickMap();
+        }
+        QVERIFY(!PreviewModel::laysOut(kPreviewMinOuterHeight - 1));
+        QVERIFY(PreviewModel::laysOut(kPreviewMinOuterHeight));
+    }
+
     void previewWindowCyclesZoomAndClosesOnEsc()
     {
         const QImage map = sampleMap();
-        Form2 w(map, QStringLiteral("Rimbo８ （プレビュー）"));
+        PreviewModel model(map, QStringLiteral("Rimbo８ （プレビュー）"));
+        PreviewWindow w(model);
         w.show();
         QCOMPARE(w.windowTitle(), QStringLiteral("Rimbo８ （プレビュー）"));
         QVERIFY(w.windowState() & Qt::WindowMaximized);
@@ -702,7 +717,7 @@ private slots:
         QCOMPARE(w.mapView()->geometry(), previewImageRect(0, map.size(), w.size()));
 
         QTest::mouseClick(w.mapView(), Qt::LeftButton, {}, QPoint(10, 10));
-        QCOMPARE(w.zoomMode(), 1);
+        QCOMPARE(model.zoomMode(), 1);
         QCOMPARE(w.mapView()->geometry(), previewImageRect(1, map.size(), w.size()));
         // Doubled with hard edges: each map pixel is a 2 x 2 square of itself.
         const QImage shown = w.mapView()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -713,7 +728,7 @@ private slots:
 
         QTest::mouseClick(w.mapView(), Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseClick(w.mapView(), Qt::LeftButton, {}, QPoint(10, 10));
-        QCOMPARE(w.zoomMode(), 0);
+        QCOMPARE(model.zoomMode(), 0);
 
         QTest::keyClick(&w, Qt::Key_Return);
         QVERIFY(w.isVisible());
