@@ -65,7 +65,7 @@ struct Session {
         ed->palette.PictureA.SetPicture(busyPicture(192, 2592));
         ed->palette.SelectedIconCol = 3;
         ed->palette.SelectedIconRow = 5;
-        ed->canvas.Picture1.SetPicture(busyPicture(kSide, kSide));
+        ed->canvas.mapPicture.SetPicture(busyPicture(kSide, kSide));
         ed->canvas.showRange(QRect(0, 0, kSide, kSide));
     }
 };
@@ -74,7 +74,7 @@ void BM_CopyMapPixels(benchmark::State &state)
 {
     Session s;
     for (auto _ : state) {
-        QImage copy = s.ed->canvas.Picture1.Image().copy();
+        QImage copy = s.ed->canvas.mapPicture.Image().copy();
         benchmark::DoNotOptimize(copy.constBits());
     }
 }
@@ -85,7 +85,7 @@ void BM_CopyMapPixels(benchmark::State &state)
 void BM_CopyMapPixelsColdBuffers(benchmark::State &state)
 {
     Session s;
-    const QImage &map = s.ed->canvas.Picture1.Image();
+    const QImage &map = s.ed->canvas.mapPicture.Image();
     std::vector<QImage> buffers(6, QImage(map.size(), QImage::Format_RGB32));
     for (QImage &b : buffers)
         b.fill(0);
@@ -104,7 +104,7 @@ void BM_TransformRange(benchmark::State &state)
     const auto kind = raster::Transform(state.range(0));
     for (auto _ : state) {
         TransformRange(s.ed->ctx, kind);
-        benchmark::DoNotOptimize(s.ed->canvas.Picture1.Image().constBits());
+        benchmark::DoNotOptimize(s.ed->canvas.mapPicture.Image().constBits());
     }
 }
 
@@ -113,7 +113,7 @@ void BM_TileSelectedIcon(benchmark::State &state)
     Session s;
     for (auto _ : state) {
         TileSelectedIcon(s.ed->ctx);
-        benchmark::DoNotOptimize(s.ed->canvas.Picture1.Image().constBits());
+        benchmark::DoNotOptimize(s.ed->canvas.mapPicture.Image().constBits());
     }
 }
 

@@ -136,7 +136,7 @@ struct Fixture {
         ed->startUp();
         map = realisticMap(2048);
         ed->canvas.resizeMap(2048, 2048);
-        ed->canvas.Picture1.SetPicture(map, true);
+        ed->canvas.mapPicture.SetPicture(map, true);
         png = dir.filePath(QStringLiteral("map.png"));
         QImageWriter(png, "png").write(map);
     }
@@ -175,7 +175,7 @@ void BM_OpenPng_OpenPictureAsMap(benchmark::State &state)
     f.ui.file = f.png;
     for (auto _ : state)
         OpenPictureAsMap(f.ed->ctx);
-    if (f.ed->canvas.Picture1.Image() != f.map)
+    if (f.ed->canvas.mapPicture.Image() != f.map)
         state.SkipWithError("opened map differs from the saved one");
 }
 

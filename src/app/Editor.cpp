@@ -95,7 +95,7 @@ Editor::WheelZone Editor::wheelZone(QPoint windowPos) const
 {
     if (windowPos.x() < layout.PictureFrm.left())
         return WheelZone::Palette;
-    if (windowPos.y() >= layout.HScroll1.top() && canvas.HScroll1.enabled)
+    if (windowPos.y() >= layout.horizontalBar.top() && canvas.horizontalBar.enabled)
         return WheelZone::HorizontalBar;
     return WheelZone::Map;
 }
@@ -112,8 +112,8 @@ void Editor::wheel(WheelZone zone, int delta)
     };
     switch (zone) {
     case WheelZone::Palette: scroll(palette.VScrollImg, 5); break;
-    case WheelZone::HorizontalBar: scroll(canvas.HScroll1, 32); break;
-    case WheelZone::Map: scroll(canvas.VScroll1, 32); break;
+    case WheelZone::HorizontalBar: scroll(canvas.horizontalBar, 32); break;
+    case WheelZone::Map: scroll(canvas.verticalBar, 32); break;
     }
 }
 
@@ -203,7 +203,7 @@ void Editor::RestoreUndo(int k)
         say(QStringLiteral("戻せません"), Interaction::Icon::None);
         return;
     }
-    Picture &map = canvas.Picture1;
+    Picture &map = canvas.mapPicture;
     map.SetPicture(*state);
     map.Resize(32 * (state->width() / 32), 32 * (state->height() / 32));
     rerunLayout();

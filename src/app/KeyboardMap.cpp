@@ -74,9 +74,9 @@ void selectAll(Editor &ed)
     MapCanvas &c = ed.canvas;
     step([&] {
         // The diagonal is left as it was.
-        c.Shape3.rect = QRect(0, 0, c.mapWidth(), c.mapHeight());
+        c.rangeFrame.rect = QRect(0, 0, c.mapWidth(), c.mapHeight());
         c.moveCursor(c.mapWidth() - 32, c.mapHeight() - 32);
-        c.showRange(c.Shape3.rect);
+        c.showRange(c.rangeFrame.rect);
     });
     step([&] {
         if (c.rangeShown()) {
@@ -99,10 +99,10 @@ void cut(Editor &ed)
 // Undo puts the enabled map scroll bars back to 0; the key keeps the view.
 void undoKeepingScroll(Editor &ed)
 {
-    const int v = ed.canvas.VScroll1.value, h = ed.canvas.HScroll1.value;
+    const int v = ed.canvas.verticalBar.value, h = ed.canvas.horizontalBar.value;
     step([&] { ed.undoOneStep(); });
-    step([&] { ed.canvas.VScroll1.setValue(v); });
-    step([&] { ed.canvas.HScroll1.setValue(h); });
+    step([&] { ed.canvas.verticalBar.setValue(v); });
+    step([&] { ed.canvas.horizontalBar.setValue(h); });
 }
 
 const std::array<KeyBinding, 15> kKeyboardMap{{

@@ -59,12 +59,12 @@ void Editor::ResizeMainWindow(int W, int H, int outerW, int outerH)
     }
 
     L.PictureFrm.moveTo(L.CommandANo.left() + L.CommandANo.width() + m, L.LabelVVer.height() + m);
-    L.PictureFrm.setWidth(std::max(0, W - L.PictureFrm.left() - L.VScroll1.width() - m));
-    L.PictureFrm.setHeight(std::max(0, H - L.PictureFrm.top() - L.HScroll1.height() - m));
-    L.VScroll1.setHeight(L.PictureFrm.height());
-    L.HScroll1.setWidth(L.PictureFrm.width());
-    L.VScroll1.moveTo(W - m - L.VScroll1.width(), L.PictureFrm.top());
-    L.HScroll1.moveTo(L.PictureFrm.left(), H - m - L.HScroll1.height());
+    L.PictureFrm.setWidth(std::max(0, W - L.PictureFrm.left() - L.verticalBar.width() - m));
+    L.PictureFrm.setHeight(std::max(0, H - L.PictureFrm.top() - L.horizontalBar.height() - m));
+    L.verticalBar.setHeight(L.PictureFrm.height());
+    L.horizontalBar.setWidth(L.PictureFrm.width());
+    L.verticalBar.moveTo(W - m - L.verticalBar.width(), L.PictureFrm.top());
+    L.horizontalBar.moveTo(L.PictureFrm.left(), H - m - L.horizontalBar.height());
 
     canvas.frameSize = L.PictureFrm.size();
     canvas.LayoutMapCanvas();

@@ -16,8 +16,8 @@ struct MainLayout {
     QRect CommandANo{200, 128, 17, 49};
     QRect VScrollImg{200, 177, 17, 0};
     QRect PictureFrm{225, 73, 100, 100};
-    QRect VScroll1{0, 73, 17, 100};
-    QRect HScroll1{225, 0, 100, 17};
+    QRect verticalBar{0, 73, 17, 100};
+    QRect horizontalBar{225, 0, 100, 17};
 
     MainLayout();
 };

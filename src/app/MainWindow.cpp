@@ -78,9 +78,9 @@ void ImageButton::mouseMoveEvent(QMouseEvent *)
         onHover();
 }
 
-// ---------------------------------------------------------------- Form1
+// ---------------------------------------------------------------- MainWindow
 
-Form1::Form1(Interaction &ui, const QString &installDir, const QString &appDataDir,
+MainWindow::MainWindow(Interaction &ui, const QString &installDir, const QString &appDataDir,
                        const QString &desktopDir, QWidget *parent)
     : QWidget(parent)
     , editor_(std::make_unique<Editor>(ui, installDir, appDataDir, desktopDir))
@@ -99,9 +99,9 @@ Form1::Form1(Interaction &ui, const QString &installDir, const QString &appDataD
     // once is touched: the overlay cells that changed, and the map's place.
     ed.canvas.onOverlayChanged = [this](QRect area) {
         if (area.isEmpty())
-            Picture1_->move(editor_->canvas.mapPos);
+            mapPicture_->move(editor_->canvas.mapPos);
         else
-            Picture1_->update(area);
+            mapPicture_->update(area);
     };
 
     ed.startUp();
@@ -109,9 +109,9 @@ Form1::Form1(Interaction &ui, const QString &installDir, const QString &appDataD
     sync();
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::build()
+void MainWindow::build()
 {
     Editor &ed = *editor_;
 
@@ -175,7 +175,7 @@ void Form1::build()
     connect(CommandANo_, &QPushButton::clicked, this, [this] {
         editor_->pageButton();
         sync();
-        Picture1_->setFocus();
+        mapPicture_->setFocus();
     });
 
     VScrollImg_ = new QScrollBar(Qt::Vertical, this);
@@ -186,7 +186,7 @@ void Form1::build()
             return;
         editor_->palette.VScrollImg.setValue(v);
         sync();
-        Picture1_->setFocus();
+        mapPicture_->setFocus();
     });
 
     PictureFrm_ = new QWidget(this);
@@ -202,51 +202,51 @@ void Form1::build()
     LabelS_->move(40, 8);
     LabelS_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Picture1_ = new PictureView(PictureFrm_);
-    Picture1_->setFocusPolicy(Qt::StrongFocus);
-    Picture1_->setPicture(&ed.canvas.Picture1);
+    mapPicture_ = new PictureView(PictureFrm_);
+    mapPicture_->setFocusPolicy(Qt::StrongFocus);
+    mapPicture_->setPicture(&ed.canvas.mapPicture);
     {
         std::vector<const Overlay *> overlays;
         for (const Overlay &l : ed.canvas.grid)
             overlays.push_back(&l);
-        Picture1_->setOverlays(overlays);
+        mapPicture_->setOverlays(overlays);
     }
-    Picture1_->onPress = [this](QMouseEvent *e) {
+    mapPicture_->onPress = [this](QMouseEvent *e) {
         const QPoint p = e->position().toPoint();
         editor_->mapButtonDown(buttonNumber(e->button()), p.x(), p.y(), e->globalPosition().toPoint());
         sync();
     };
-    Picture1_->onMove = [this](QMouseEvent *e) {
+    mapPicture_->onMove = [this](QMouseEvent *e) {
         const QPoint p = e->position().toPoint();
         editor_->mapMouseMove(p.x(), p.y());
     };
-    Picture1_->onRelease = [this](QMouseEvent *e) {
+    mapPicture_->onRelease = [this](QMouseEvent *e) {
         editor_->mapButtonUp(e->globalPosition().toPoint());
         sync();
     };
-    Picture1_->onDoubleClick = [this](QMouseEvent *e) {
+    mapPicture_->onDoubleClick = [this](QMouseEvent *e) {
         if (e->button() == Qt::LeftButton) {
             editor_->mapDoubleClick();
             sync();
         }
     };
 
-    VScroll1_ = new QScrollBar(Qt::Vertical, this);
-    HScroll1_ = new QScrollBar(Qt::Horizontal, this);
-    for (QScrollBar *bar : {VScroll1_, HScroll1_}) {
+    verticalBar_ = new QScrollBar(Qt::Vertical, this);
+    horizontalBar_ = new QScrollBar(Qt::Horizontal, this);
+    for (QScrollBar *bar : {verticalBar_, horizontalBar_}) {
         // The map follows the thumb when it is released.
         bar->setTracking(false);
         bar->setFocusPolicy(Qt::NoFocus);
     }
-    connect(VScroll1_, &QScrollBar::valueChanged, this, [this](int v) {
+    connect(verticalBar_, &QScrollBar::valueChanged, this, [this](int v) {
         if (!syncing_) {
-            editor_->canvas.VScroll1.setValue(v);
+            editor_->canvas.verticalBar.setValue(v);
             sync();
         }
     });
-    connect(HScroll1_, &QScrollBar::valueChanged, this, [this](int v) {
+    connect(horizontalBar_, &QScrollBar::valueChanged, this, [this](int v) {
         if (!syncing_) {
-            editor_->canvas.HScroll1.setValue(v);
+            editor_->canvas.horizontalBar.setValue(v);
             sync();
         }
     });
@@ -257,7 +257,7 @@ void Form1::build()
     qApp->installEventFilter(this);
 }
 
-void Form1::applyScrollBar(QScrollBar *bar, const ScrollBar &model)
+void MainWindow::applyScrollBar(QScrollBar *bar, const ScrollBar &model)
 {
     bar->setRange(model.min, std::max(model.min, model.max));
     bar->setSingleStep(model.smallChange);
@@ -266,7 +266,7 @@ void Form1::applyScrollBar(QScrollBar *bar, const ScrollBar &model)
     bar->setEnabled(model.enabled);
 }
 
-void Form1::sync()
+void MainWindow::sync()
 {
     if (syncing_)
         return;
@@ -305,31 +305,31 @@ void Form1::sync()
     if (pal.stripTop != shownStripTop_) {
         // Every change of the palette's scroll value hands the keys to the map.
         shownStripTop_ = pal.stripTop;
-        Picture1_->setFocus();
+        mapPicture_->setFocus();
     }
 
     PictureFrm_->setGeometry(L.PictureFrm);
     LabelS_->setText(ed.LabelS);
     LabelS_->adjustSize();
-    Picture1_->move(ed.canvas.mapPos);
-    Picture1_->refresh();
-    Picture1_->setOverlays([&] {
+    mapPicture_->move(ed.canvas.mapPos);
+    mapPicture_->refresh();
+    mapPicture_->setOverlays([&] {
         std::vector<const Overlay *> overlays;
         for (const Overlay &l : ed.canvas.grid)
             overlays.push_back(&l);
-        overlays.push_back(&ed.canvas.Shape3);
-        overlays.push_back(&ed.canvas.Line3);
-        overlays.push_back(&ed.canvas.Shape1);
+        overlays.push_back(&ed.canvas.rangeFrame);
+        overlays.push_back(&ed.canvas.rangeDiagonal);
+        overlays.push_back(&ed.canvas.cellCursor);
         return overlays;
     }());
-    VScroll1_->setGeometry(L.VScroll1);
-    HScroll1_->setGeometry(L.HScroll1);
-    applyScrollBar(VScroll1_, ed.canvas.VScroll1);
-    applyScrollBar(HScroll1_, ed.canvas.HScroll1);
+    verticalBar_->setGeometry(L.verticalBar);
+    horizontalBar_->setGeometry(L.horizontalBar);
+    applyScrollBar(verticalBar_, ed.canvas.verticalBar);
+    applyScrollBar(horizontalBar_, ed.canvas.horizontalBar);
     syncing_ = false;
 }
 
-void Form1::setHover(ImageButton *button)
+void MainWindow::setHover(ImageButton *button)
 {
     for (ImageButton *b : CommandOption_) {
         if (b && b->highlighted != (b == button)) {
@@ -345,7 +345,7 @@ void Form1::setHover(ImageButton *button)
     }
 }
 
-int Form1::keyCodeFor(int qtKey)
+int MainWindow::keyCodeFor(int qtKey)
 {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
         return qtKey; // the same codes, 65 to 90
@@ -377,12 +377,12 @@ int Form1::keyCodeFor(int qtKey)
     }
 }
 
-int Form1::modifierBitsFor(Qt::KeyboardModifiers m)
+int MainWindow::modifierBitsFor(Qt::KeyboardModifiers m)
 {
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
 
-bool Form1::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     auto *w = qobject_cast<QWidget *>(watched);
     if (!w || closing_)
@@ -429,7 +429,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1::mousePressEvent(QMouseEvent *e)
+void MainWindow::mousePressEvent(QMouseEvent *e)
 {
     // Presses that child controls pass on are theirs, not the window's.
     if (childAt(e->position().toPoint()))
@@ -438,12 +438,12 @@ void Form1::mousePressEvent(QMouseEvent *e)
     sync();
 }
 
-void Form1::mouseMoveEvent(QMouseEvent *)
+void MainWindow::mouseMoveEvent(QMouseEvent *)
 {
     setHover(nullptr);
 }
 
-void Form1::resizeEvent(QResizeEvent *e)
+void MainWindow::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     const QSize outer = frameGeometry().size().expandedTo(size());
@@ -451,7 +451,7 @@ void Form1::resizeEvent(QResizeEvent *e)
     sync();
 }
 
-void Form1::closeEvent(QCloseEvent *e)
+void MainWindow::closeEvent(QCloseEvent *e)
 {
     closing_ = true;
     qApp->removeEventFilter(this);
@@ -462,7 +462,7 @@ void Form1::closeEvent(QCloseEvent *e)
     QApplication::quit();
 }
 
-bool Form1::listenForKeyText()
+bool MainWindow::listenForKeyText()
 {
     keyServer_ = new KeyTextServer(this);
     connect(keyServer_, &KeyTextServer::keyText, this, [this](const QString &text) {

@@ -33,17 +33,17 @@ private:
     Qt::MouseButton pressed_ = Qt::NoButton;
 };
 
-// Form1: lays out and paints what the editor holds, and forwards every event
+// The main window: lays out and paints what the editor holds, and forwards every event
 // to it.
-class Form1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    Form1(Interaction &ui, const QString &installDir, const QString &appDataDir,
+    MainWindow(Interaction &ui, const QString &installDir, const QString &appDataDir,
                const QString &desktopDir, QWidget *parent = nullptr);
-    ~Form1() override;
+    ~MainWindow() override;
 
     Editor &editor() { return *editor_; }
-    PictureView *mapView() const { return Picture1_; }
+    PictureView *mapView() const { return mapPicture_; }
 
     // Re-reads the editor's state into the widgets.
     void sync();
@@ -79,9 +79,9 @@ private:
     QScrollBar *VScrollImg_ = nullptr;
     QWidget *PictureFrm_ = nullptr;   // map frame
     QLabel *LabelS_ = nullptr;
-    PictureView *Picture1_ = nullptr; // the map
-    QScrollBar *VScroll1_ = nullptr;
-    QScrollBar *HScroll1_ = nullptr;
+    PictureView *mapPicture_ = nullptr; // the map
+    QScrollBar *verticalBar_ = nullptr;
+    QScrollBar *horizontalBar_ = nullptr;
     KeyTextServer *keyServer_ = nullptr;
     QRect shownPaletteCursor_;
     int shownStripTop_ = 0;

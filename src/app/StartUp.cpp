@@ -47,7 +47,7 @@ void Editor::startUp()
         caption = captionText();
     });
     step([&] { palette.InitPalette(); });
-    step([&] { canvas.Shape1.rect = QRect(0, 0, 32, 32); });
+    step([&] { canvas.cellCursor.rect = QRect(0, 0, 32, 32); });
     step([&] {
         previewCaption = caption + QStringLiteral(" （プレビュー）");
         paintCaption = caption + QStringLiteral(" （塗る）");

@@ -63,7 +63,7 @@ void Editor::newMap()
                                    Interaction::Answer::No);
     if (answer != Interaction::Answer::Yes)
         return;
-    Picture &map = canvas.Picture1;
+    Picture &map = canvas.mapPicture;
     map.Clear();
     map.FillBox(0, 0, map.Width(), map.Height(), kWhite);
 }

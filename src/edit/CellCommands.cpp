@@ -20,7 +20,7 @@ void PlaceSelectedIcon(EditContext &ctx)
 {
     ctx.PushUndo();
     const QPoint at = ctx.canvas.cursorPos();
-    ctx.canvas.Picture1.CopyRect(at.x(), at.y(), kCell, kCell, ctx.palette.PictureImg1.Image(),
+    ctx.canvas.mapPicture.CopyRect(at.x(), at.y(), kCell, kCell, ctx.palette.PictureImg1.Image(),
                                 QRect(0, 0, kCell, kCell));
 }
 
@@ -28,7 +28,7 @@ void ClearCell(EditContext &ctx)
 {
     ctx.PushUndo();
     const QPoint at = ctx.canvas.cursorPos();
-    ctx.canvas.Picture1.FillBox(at.x(), at.y(), at.x() + kCell - 1, at.y() + kCell - 1, kWhite);
+    ctx.canvas.mapPicture.FillBox(at.x(), at.y(), at.x() + kCell - 1, at.y() + kCell - 1, kWhite);
 }
 
 void CopyCell(EditContext &ctx)
@@ -61,7 +61,7 @@ void PasteAtCell(EditContext &ctx)
     if (pasted.isNull())
         return;
     const QPoint at = ctx.canvas.cursorPos();
-    ctx.canvas.Picture1.CopyRect(at.x(), at.y(), pasted);
+    ctx.canvas.mapPicture.CopyRect(at.x(), at.y(), pasted);
 }
 
 void TransformCell(EditContext &ctx, raster::Transform kind)
@@ -70,7 +70,7 @@ void TransformCell(EditContext &ctx, raster::Transform kind)
     Picture &work = ctx.cellWork;
     work.SetPicture(raster::transformed(edit::readMap(ctx, cursorCell(ctx)), kind));
     const QPoint at = ctx.canvas.cursorPos();
-    ctx.canvas.Picture1.CopyRect(at.x(), at.y(), work.Image());
+    ctx.canvas.mapPicture.CopyRect(at.x(), at.y(), work.Image());
 }
 
 void PlaceEnlargedIcon(EditContext &ctx, int k)
@@ -79,7 +79,7 @@ void PlaceEnlargedIcon(EditContext &ctx, int k)
         return;
     ctx.PushUndo();
     const QPoint at = ctx.canvas.cursorPos();
-    ctx.canvas.Picture1.CopyRect(at.x(), at.y(), kCell * k, kCell * k, ctx.palette.PictureImg1.Image(),
+    ctx.canvas.mapPicture.CopyRect(at.x(), at.y(), kCell * k, kCell * k, ctx.palette.PictureImg1.Image(),
                                 QRect(0, 0, kCell, kCell));
     Palette &pal = ctx.palette;
     pal.Shape2.rect.moveTo(kCell * pal.SelectedIconCol, kCell * pal.SelectedIconRow);
@@ -109,7 +109,7 @@ void PlaceSheetBIcon(EditContext &ctx)
     scratch.Clear();
     scratch.CopyRect(0, 0, pal.PictureImg2.Image());
     const QPoint at = ctx.canvas.cursorPos();
-    raster::stampKeyed(ctx.canvas.Picture1.mutableImage(), at, scratch.Image().copy(0, 0, kCell, kCell));
+    raster::stampKeyed(ctx.canvas.mapPicture.mutableImage(), at, scratch.Image().copy(0, 0, kCell, kCell));
     // The two road-number plates (n = N - 6, N - 5) are meant to be followed
     // by the label dialog writing the number over them without recording
     // again; until that dialog exists the plate is stamped bare.
@@ -129,7 +129,7 @@ void LoadImageIntoCell(EditContext &ctx)
         return;
     ctx.scratch.SetPicture(img);
 
-    Picture &map = ctx.canvas.Picture1;
+    Picture &map = ctx.canvas.mapPicture;
     const QPoint at = ctx.canvas.cursorPos();
     if (img.size() != QSize(kCell, kCell)) {
         const auto answer = ctx.ui.message(QStringLiteral("画像読込"),

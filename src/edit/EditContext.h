@@ -24,10 +24,10 @@ struct EditContext {
     Picture &scratch;              // sheet B stamps and cell pictures being loaded
     Picture &cellWork;             // one cell being turned or mirrored
 
-    Picture &map() { return canvas.Picture1; }
+    Picture &map() { return canvas.mapPicture; }
 
     // Saves the map as the newest undo state.
-    void PushUndo() { undo.PushUndo(canvas.Picture1.Image()); }
+    void PushUndo() { undo.PushUndo(canvas.mapPicture.Image()); }
 
     // Message box titled with the main window's caption.
     Interaction::Answer say(const QString &text, Interaction::Icon icon,

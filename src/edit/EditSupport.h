@@ -14,7 +14,7 @@ namespace edit {
 // range carries blank cells rather than garbage.
 inline QImage readMap(const EditContext &ctx, QRect r)
 {
-    const QImage &map = ctx.canvas.Picture1.Image();
+    const QImage &map = ctx.canvas.mapPicture.Image();
     if (map.rect().contains(r))
         return map.copy(r);
     return readRect(map, r, toRgb(kWhite));

@@ -29,7 +29,7 @@ private:
 template <typename Write>
 void rewriteMap(EditContext &ctx, QRect area, QImage spare, Write &&write)
 {
-    Picture &map = ctx.canvas.Picture1;
+    Picture &map = ctx.canvas.mapPicture;
     const QImage before = map.Image();
     QImage after = raster::copiedAround(before, area, std::move(spare));
     if (after.isNull())

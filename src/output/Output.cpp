@@ -27,7 +27,7 @@ void RenderMapForOutput(EditContext &ctx)
 {
     // The output picture takes the map's size and pixels; sharing the image
     // gives the same copy without clearing and copying 16 MB on every save.
-    ctx.outputPicture.SetPicture(ctx.canvas.Picture1.Image());
+    ctx.outputPicture.SetPicture(ctx.canvas.mapPicture.Image());
 }
 
 void SaveMapFile(EditContext &ctx)
@@ -107,7 +107,7 @@ void OpenPictureAsMap(EditContext &ctx)
 
     const QSize size = mapSizeForPicture(scratch.size());
     scratch.Resize(size.width(), size.height());
-    Picture &map = ctx.canvas.Picture1;
+    Picture &map = ctx.canvas.mapPicture;
     ctx.canvas.resizeMap(size.width(), size.height());
     map.Clear();
     map.SetPicture(scratch.Image(), false);
@@ -126,5 +126,5 @@ void CopyWholeMap(EditContext &ctx)
                                Interaction::Buttons::YesNo, Interaction::Answer::Yes);
     if (answer != Interaction::Answer::Yes)
         return;
-    ctx.ui.setClipboardImage(ctx.canvas.Picture1.Image());
+    ctx.ui.setClipboardImage(ctx.canvas.mapPicture.Image());
 }

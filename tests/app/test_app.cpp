@@ -41,7 +41,7 @@ private slots:
         QCOMPARE(ed.caption, QStringLiteral("Rimbo８"));
         QCOMPARE(ed.previewCaption, QStringLiteral("Rimbo８ （プレビュー）"));
         QCOMPARE(ed.LabelS, QStringLiteral("ピクセル( 320 x 256 )"));
-        QCOMPARE(ed.canvas.Picture1.size(), QSize(320, 256));
+        QCOMPARE(ed.canvas.mapPicture.size(), QSize(320, 256));
         QCOMPARE(ed.CommonDialog1.initialDir, home.path() + "/Desktop");
         QVERIFY(ui.messages.empty()); // missing sheets say nothing at start-up
         ed.exitSequence();
@@ -111,7 +111,7 @@ private slots:
         ScriptedInteraction ui;
         Editor ed(ui, "/opt/kelvexa6", home.path() + "/share", QString());
         ed.startUp();
-        QCOMPARE(ed.canvas.Picture1.size(), QSize(320, 256));
+        QCOMPARE(ed.canvas.mapPicture.size(), QSize(320, 256));
         QVERIFY(!ed.WriteSettings());
         ed.exitSequence(); // still ends quietly
         QVERIFY(ui.messages.empty());
@@ -134,8 +134,8 @@ private slots:
         QCOMPARE(L.VScrollImg, QRect(200, 177, 17, L.Picture3.height() - 49));
         QCOMPARE(L.PictureFrm.topLeft(), QPoint(225, 73));
         QCOMPARE(L.PictureFrm.size(), QSize(1280 - 225 - 17 - 8, height - 73 - 17 - 8));
-        QCOMPARE(L.VScroll1, QRect(1280 - 8 - 17, 73, 17, L.PictureFrm.height()));
-        QCOMPARE(L.HScroll1, QRect(225, height - 8 - 17, L.PictureFrm.width(), 17));
+        QCOMPARE(L.verticalBar, QRect(1280 - 8 - 17, 73, 17, L.PictureFrm.height()));
+        QCOMPARE(L.horizontalBar, QRect(225, height - 8 - 17, L.PictureFrm.width(), 17));
         QCOMPARE(L.LabelVVer.width(), 1280);
     }
 
@@ -197,7 +197,7 @@ private slots:
         f->windowToGlobal = [](QPoint p) { return p + QPoint(1000, 2000); };
         f->KeyDown(Key::A, CtrlModifier);
         QCOMPARE(f->canvas.rangeRect(), QRect(0, 0, 320, 256));
-        QVERIFY(!f->canvas.Line3.visible);
+        QVERIFY(!f->canvas.rangeDiagonal.visible);
         QCOMPARE(f.ui.menus.at(0).menu, Interaction::Menu::Range);
         QCOMPARE(f.ui.menus.at(0).pos, QPoint(1225, 2073));
         QCOMPARE(f.ui.menus.at(0).entries, rangeMenuCaptions());
@@ -229,11 +229,11 @@ private slots:
         };
         f->RunToolbarCommand(ToolbarButton::Size, 1);
         f->PushUndo();
-        QVERIFY(f->canvas.VScroll1.setValue(320));
-        QVERIFY(f->canvas.HScroll1.setValue(96));
+        QVERIFY(f->canvas.verticalBar.setValue(320));
+        QVERIFY(f->canvas.horizontalBar.setValue(96));
         f->KeyDown(Key::Z, CtrlModifier);
-        QCOMPARE(f->canvas.VScroll1.value, 320);
-        QCOMPARE(f->canvas.HScroll1.value, 96);
+        QCOMPARE(f->canvas.verticalBar.value, 320);
+        QCOMPARE(f->canvas.horizontalBar.value, 96);
         QCOMPARE(f->canvas.mapPos, QPoint(32 - 96, 32 - 320));
         QVERIFY(f.ui.messages.empty());
         f->KeyDown(Key::Z, CtrlModifier);
@@ -268,12 +268,12 @@ private slots:
         f->palette.VScrollImg.enabled = true;
         f->palette.VScrollImg.max = 80;
         QVERIFY(f->palette.VScrollImg.setValue(2));
-        QVERIFY(f->canvas.VScroll1.setValue(64));
-        QVERIFY(f->canvas.HScroll1.setValue(64));
+        QVERIFY(f->canvas.verticalBar.setValue(64));
+        QVERIFY(f->canvas.horizontalBar.setValue(64));
         f->wheel(Editor::WheelZone(zone), delta);
         QCOMPARE(f->palette.VScrollImg.value, palette);
-        QCOMPARE(f->canvas.VScroll1.value, v);
-        QCOMPARE(f->canvas.HScroll1.value, h);
+        QCOMPARE(f->canvas.verticalBar.value, v);
+        QCOMPARE(f->canvas.horizontalBar.value, h);
     }
 
     void wheelZones()
@@ -283,11 +283,11 @@ private slots:
         f.layout(1280, 1000);
         const MainLayout &L = f->layout;
         QCOMPARE(f->wheelZone({L.PictureFrm.left() - 1, 900}), Editor::WheelZone::Palette);
-        QCOMPARE(f->wheelZone({600, L.HScroll1.top()}), Editor::WheelZone::HorizontalBar);
-        QCOMPARE(f->wheelZone({600, L.HScroll1.top() - 1}), Editor::WheelZone::Map);
+        QCOMPARE(f->wheelZone({600, L.horizontalBar.top()}), Editor::WheelZone::HorizontalBar);
+        QCOMPARE(f->wheelZone({600, L.horizontalBar.top() - 1}), Editor::WheelZone::Map);
         f->canvas.resizeMap(320, 256);
         f.layout(1280, 1000); // the horizontal bar is disabled now
-        QCOMPARE(f->wheelZone({600, L.HScroll1.top() + 2}), Editor::WheelZone::Map);
+        QCOMPARE(f->wheelZone({600, L.horizontalBar.top() + 2}), Editor::WheelZone::Map);
     }
 
     void keyText_data()

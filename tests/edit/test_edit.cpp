@@ -122,10 +122,10 @@ struct Session : EditorFixture {
         e.palette.PictureB.SetPicture(noise(192, 32 * kSheetBRows, 2));
         e.palette.EmptyIconColour = 0x123456;
         selectIcon(2, 1);
-        e.canvas.Picture1.SetPicture(noise(320, 256, 3));
+        e.canvas.mapPicture.SetPicture(noise(320, 256, 3));
     }
     Editor &e() { return **this; }
-    QImage map() { return e().canvas.Picture1.Image(); }
+    QImage map() { return e().canvas.mapPicture.Image(); }
     QImage sheetIcon(int c, int r) { return e().palette.PictureA.Image().copy(32 * c, 32 * r, 32, 32); }
     void selectIcon(int c, int r)
     {
@@ -342,7 +342,7 @@ void TestEdit::copyAndPaste()
     QCOMPARE(s.ui.clipboard.size(), QSize(96, 64));
     COMPARE_IMAGES(s.ui.clipboard, before.copy(32, 32, 96, 64));
     QVERIFY(!s->canvas.rangeShown());
-    QVERIFY(!s->canvas.Line3.visible);
+    QVERIFY(!s->canvas.rangeDiagonal.visible);
     QVERIFY(s->undo.empty());
 
     s.cursorAt(8, 7); // two columns and one row left on the map

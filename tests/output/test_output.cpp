@@ -72,7 +72,7 @@ QImage sampleMap(int w = 320, int h = 256)
 void setMap(Editor &ed, const QImage &img)
 {
     ed.canvas.resizeMap(img.width(), img.height());
-    ed.canvas.Picture1.SetPicture(img, true);
+    ed.canvas.mapPicture.SetPicture(img, true);
 }
 
 QByteArray readAll(const QString &path)
@@ -295,7 +295,7 @@ private slots:
         const QString label = f->LabelS;
         f.ui.fileAnswers.push_back(std::make_pair(path, 1));
         f->RunToolbarCommand(ToolbarButton::Open, 1);
-        QCOMPARE(f->canvas.Picture1.Image(), original);
+        QCOMPARE(f->canvas.mapPicture.Image(), original);
         QCOMPARE(f->canvas.mapWidth() / 32, 10);
         QCOMPARE(f->canvas.mapHeight() / 32, 8);
         QVERIFY(f->undo.empty());       // opening is not an edit to undo
@@ -597,7 +597,7 @@ private slots:
         f.ui.fileAnswers.push_back(std::make_pair(path, 1));
         f->RunToolbarCommand(ToolbarButton::Open, 1);
         QVERIFY(f.ui.messages.empty());
-        const QImage &m = f->canvas.Picture1.Image();
+        const QImage &m = f->canvas.mapPicture.Image();
         QCOMPARE(m.size(), map);
         const QRect kept = QRect(QPoint(0, 0), picture).intersected(m.rect());
         if (exact)
@@ -626,7 +626,7 @@ private slots:
         f.ui.fileAnswers.push_back(std::make_pair(gif, 1));
         f->RunToolbarCommand(ToolbarButton::Open, 1);
         QVERIFY(f.ui.messages.empty());
-        const QImage &m = f->canvas.Picture1.Image();
+        const QImage &m = f->canvas.mapPicture.Image();
         QCOMPARE(m.size(), QSize(96, 96));
         QCOMPARE(m.copy(0, 0, 70, 40), src);
         QCOMPARE(m.pixel(80, 50), qRgb(255, 255, 255));
@@ -667,7 +667,7 @@ private slots:
         QCOMPARE(f.ui.messages[0].title, f->caption);
         QCOMPARE(f.ui.messages[0].text, QStringLiteral("読み込めません"));
         QCOMPARE(f.ui.messages[0].icon, Interaction::Icon::Warning);
-        QCOMPARE(f->canvas.Picture1.Image(), original);
+        QCOMPARE(f->canvas.mapPicture.Image(), original);
         QVERIFY(f->undo.empty());
     }
 
@@ -741,11 +741,11 @@ private slots:
         EditorFixture f;
         setMap(*f, sampleMap());
         f->RunToolbarCommand(ToolbarButton::Preview, 1);
-        f->canvas.Picture1.FillBox(0, 0, 31, 31, 0x0000FF);
+        f->canvas.mapPicture.FillBox(0, 0, 31, 31, 0x0000FF);
         f->RunToolbarCommand(ToolbarButton::Preview, 1);
         QCOMPARE(f.ui.previews.size(), size_t(2));
         QCOMPARE(f.ui.previews[0].first, sampleMap());
-        QCOMPARE(f.ui.previews[1].first, f->canvas.Picture1.Image());
+        QCOMPARE(f.ui.previews[1].first, f->canvas.mapPicture.Image());
         QCOMPARE(f.ui.previews[1].second, f->caption + QStringLiteral(" （プレビュー）"));
     }
 

@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(ed.palette.Shape2.rect, QRect(32 * col, 64, 32, 32));
         QCOMPARE(ed.palette.PictureImg1.Image().pixel(5, 5), iconColour(0, col, 2));
         // A left press places the icon into the cursor cell.
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(31, 31), iconColour(0, col, 2));
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(31, 31), iconColour(0, col, 2));
         QVERIFY(!ed.undo.empty());
     }
 
@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(ed.palette.Shape2.rect.topLeft(), QPoint(32, 2144));
         QCOMPARE(ed.palette.PictureImg1.Image().pixel(0, 0), kEmpty);
         QCOMPARE(ed.palette.CountIconPixels(), 0);
-        QCOMPARE(ed.canvas.Picture1.PixelAt(0, 0), kWhite);
+        QCOMPARE(ed.canvas.mapPicture.PixelAt(0, 0), kWhite);
         QVERIFY(ed.undo.empty());
     }
 
@@ -142,18 +142,18 @@ private slots:
         Editor &ed = p.ed();
         ed.KeyDown(Key::PageDown, NoModifier); // PageDown: select only
         QCOMPARE(ed.palette.SelectedIconCol, 1);
-        QCOMPARE(ed.canvas.Picture1.PixelAt(0, 0), kWhite);
+        QCOMPARE(ed.canvas.mapPicture.PixelAt(0, 0), kWhite);
         ed.KeyDown(Key::Space, NoModifier); // Space: next and place
         QCOMPARE(ed.palette.SelectedIconCol, 2);
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 2, 0));
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(0, 0), iconColour(0, 2, 0));
         ed.KeyDown(Key::Space, ShiftModifier); // Shift+Space: previous and place
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 1, 0));
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(0, 0), iconColour(0, 1, 0));
         ed.KeyDown(Key::PageUp, CtrlModifier); // PageUp with any modifier
         QCOMPARE(ed.palette.SelectedIconCol, 0);
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 1, 0));
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(0, 0), iconColour(0, 1, 0));
         ed.canvas.moveCursor(32, 0);
         ed.KeyDown(Key::Enter, ShiftModifier); // Shift+Enter acts like Enter
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(32, 0), iconColour(0, 0, 0));
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(32, 0), iconColour(0, 0, 0));
     }
 
     void pageDownTilesAShownRange()
@@ -163,12 +163,12 @@ private slots:
         ed.mapButtonDown(1, 0, 0, {});
         ed.mapMouseMove(40, 0); // two cells
         ed.KeyDown(Key::PageDown, NoModifier);
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 1, 0));
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(63, 31), iconColour(0, 1, 0));
-        QCOMPARE(ed.canvas.Picture1.PixelAt(64, 0), kWhite);
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(0, 0), iconColour(0, 1, 0));
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(63, 31), iconColour(0, 1, 0));
+        QCOMPARE(ed.canvas.mapPicture.PixelAt(64, 0), kWhite);
         QVERIFY(!ed.canvas.rangeShown()); // tiling dismisses the range
         ed.pressSheetA(1, 100, 0);          // so the next press places normally
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 3, 0));
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(0, 0), iconColour(0, 3, 0));
     }
 
     void sheetBWithARangeIsRefused()
