@@ -62,7 +62,7 @@ struct Session {
     {
         ensureApplication();
         ed = std::make_unique<Editor>(ui, QString(), QString(), QString());
-        ed->palette.PictureA.SetPicture(busyPicture(192, 2592));
+        ed->palette.sheetA.SetPicture(busyPicture(192, 2592));
         ed->palette.SelectedIconCol = 3;
         ed->palette.SelectedIconRow = 5;
         ed->canvas.mapPicture.SetPicture(busyPicture(kSide, kSide));

@@ -32,7 +32,7 @@ Editor::Editor(Interaction &ui, const QString &installDir, const QString &appDat
     palette.installDir = installDir;
     sizeDialog.applySize = [this](int w, int h) {
         canvas.resizeMap(w, h);
-        LabelS = canvas.sizeLabelText();
+        sizeLabel = canvas.sizeLabelText();
         canvas.moveCursor(0, 0);
         canvas.LayoutMapCanvas();
         changed();
@@ -93,7 +93,7 @@ void Editor::windowButtonDown()
 
 Editor::WheelZone Editor::wheelZone(QPoint windowPos) const
 {
-    if (windowPos.x() < layout.PictureFrm.left())
+    if (windowPos.x() < layout.mapFrame.left())
         return WheelZone::Palette;
     if (windowPos.y() >= layout.horizontalBar.top() && canvas.horizontalBar.enabled)
         return WheelZone::HorizontalBar;
@@ -111,7 +111,7 @@ void Editor::wheel(WheelZone zone, int delta)
             bar.setValue(v);
     };
     switch (zone) {
-    case WheelZone::Palette: scroll(palette.VScrollImg, 5); break;
+    case WheelZone::Palette: scroll(palette.paletteBar, 5); break;
     case WheelZone::HorizontalBar: scroll(canvas.horizontalBar, 32); break;
     case WheelZone::Map: scroll(canvas.verticalBar, 32); break;
     }

@@ -36,22 +36,21 @@ public:
     Palette palette;
     SizeDialogModel sizeDialog;
     MainLayout layout;
-    Interaction::FileDialog CommonDialog1;
+    Interaction::FileDialog fileDialog;
 
     // Hidden work pictures.
-    Picture PictureSave{0, 0, kWhite};
-    Picture Picture2{0, 0, kWhite};
-    Picture PictureUserIconLoadSet{32, 32, kWhite};
-    Picture PictureSelectTmp{0, 0, kWhite};
+    Picture outputPicture{0, 0, kWhite}; // every image that leaves the map
+    Picture scratch{0, 0, kWhite};       // sheet B stamps, pictures loaded into a cell
+    Picture iconWork{32, 32, kWhite};    // one cell or icon being turned or mirrored
 
-    QString LabelVVer;   // version band text
-    QString caption;     // window caption, title of the main window's messages
-    QString LabelS;      // map size label in the map frame
-    QString previewCaption, paintCaption;
+    QString versionText;    // the version band's text
+    QString caption;        // window caption, title of the main window's messages
+    QString sizeLabel;      // map size label in the map frame
+    QString previewCaption;
 
     // What the map commands see of the editor.
-    EditContext ctx{canvas, undo, palette, ui, caption, previewCaption, CommonDialog1,
-                    PictureSave, Picture2, PictureUserIconLoadSet};
+    EditContext ctx{canvas, undo, palette, ui, caption, previewCaption, fileDialog,
+                    outputPicture, scratch, iconWork};
 
     static int versionMajor();
     static int versionMinor();

@@ -80,7 +80,7 @@ void selectAll(Editor &ed)
     });
     step([&] {
         if (c.rangeShown()) {
-            const QPoint at = ed.layout.PictureFrm.topLeft();
+            const QPoint at = ed.layout.mapFrame.topLeft();
             ed.openRangeMenu(ed.windowToGlobal ? ed.windowToGlobal(at) : at);
         }
     });

@@ -25,9 +25,9 @@ void step(F &&f)
 MainLayout::MainLayout()
 {
     for (const ToolbarEntry &e : toolbarEntries())
-        CommandOption[int(e.button)] = QRect(e.x, 16, 48, 48);
+        toolbarButtons[int(e.button)] = QRect(e.x, 16, 48, 48);
     for (int i = 0; i < 4; ++i)
-        Image5[i] = QRect(8 + 48 * i, 72, 48, 48);
+        tabs[i] = QRect(8 + 48 * i, 72, 48, 48);
 }
 
 void Editor::ResizeMainWindow(int W, int H, int outerW, int outerH)
@@ -39,37 +39,37 @@ void Editor::ResizeMainWindow(int W, int H, int outerW, int outerH)
     if (outerW < MainLayout::kMinOuterPixels || outerH < MainLayout::kMinOuterPixels)
         return;
     MainLayout &L = layout;
-    const int m = L.Picture3.left();
+    const int m = L.paletteFrame.left();
     constexpr int kStripWidth = 192;
-    L.Picture3.setWidth(kStripWidth + L.VScrollImg.width());
-    const int rows = std::max(0, roundHalfEven(double(H - L.Picture3.top() - m) / 32.0 - 0.5));
-    L.Picture3.setHeight(32 * rows);
-    L.CommandANo.moveTo(L.Picture3.left() + L.Picture3.width() - L.VScrollImg.width(), L.Picture3.top());
-    L.VScrollImg = QRect(L.Picture3.left() + L.Picture3.width() - L.VScrollImg.width(),
-                         L.Picture3.top() + L.CommandANo.height(), L.VScrollImg.width(),
-                         std::max(0, L.Picture3.height() - L.CommandANo.height()));
+    L.paletteFrame.setWidth(kStripWidth + L.paletteBar.width());
+    const int rows = std::max(0, roundHalfEven(double(H - L.paletteFrame.top() - m) / 32.0 - 0.5));
+    L.paletteFrame.setHeight(32 * rows);
+    L.pageButton.moveTo(L.paletteFrame.left() + L.paletteFrame.width() - L.paletteBar.width(), L.paletteFrame.top());
+    L.paletteBar = QRect(L.paletteFrame.left() + L.paletteFrame.width() - L.paletteBar.width(),
+                         L.paletteFrame.top() + L.pageButton.height(), L.paletteBar.width(),
+                         std::max(0, L.paletteFrame.height() - L.pageButton.height()));
 
-    palette.viewportHeight = L.Picture3.height();
-    palette.VScrollImg.largeChange = L.Picture3.height() / 32 - 1;
-    if (L.Picture3.height() > palette.stripHeight()) {
-        palette.VScrollImg.enabled = false;
+    palette.viewportHeight = L.paletteFrame.height();
+    palette.paletteBar.largeChange = L.paletteFrame.height() / 32 - 1;
+    if (L.paletteFrame.height() > palette.stripHeight()) {
+        palette.paletteBar.enabled = false;
     } else {
-        palette.VScrollImg.enabled = true;
-        palette.VScrollImg.setMax(roundHalfEven(double(palette.stripHeight() - L.Picture3.height()) / 32.0));
+        palette.paletteBar.enabled = true;
+        palette.paletteBar.setMax(roundHalfEven(double(palette.stripHeight() - L.paletteFrame.height()) / 32.0));
     }
 
-    L.PictureFrm.moveTo(L.CommandANo.left() + L.CommandANo.width() + m, L.LabelVVer.height() + m);
-    L.PictureFrm.setWidth(std::max(0, W - L.PictureFrm.left() - L.verticalBar.width() - m));
-    L.PictureFrm.setHeight(std::max(0, H - L.PictureFrm.top() - L.horizontalBar.height() - m));
-    L.verticalBar.setHeight(L.PictureFrm.height());
-    L.horizontalBar.setWidth(L.PictureFrm.width());
-    L.verticalBar.moveTo(W - m - L.verticalBar.width(), L.PictureFrm.top());
-    L.horizontalBar.moveTo(L.PictureFrm.left(), H - m - L.horizontalBar.height());
+    L.mapFrame.moveTo(L.pageButton.left() + L.pageButton.width() + m, L.versionBand.height() + m);
+    L.mapFrame.setWidth(std::max(0, W - L.mapFrame.left() - L.verticalBar.width() - m));
+    L.mapFrame.setHeight(std::max(0, H - L.mapFrame.top() - L.horizontalBar.height() - m));
+    L.verticalBar.setHeight(L.mapFrame.height());
+    L.horizontalBar.setWidth(L.mapFrame.width());
+    L.verticalBar.moveTo(W - m - L.verticalBar.width(), L.mapFrame.top());
+    L.horizontalBar.moveTo(L.mapFrame.left(), H - m - L.horizontalBar.height());
 
-    canvas.frameSize = L.PictureFrm.size();
+    canvas.frameSize = L.mapFrame.size();
     canvas.LayoutMapCanvas();
 
-    L.LabelVVer.setWidth(W);
+    L.versionBand.setWidth(W);
 
     step([&] { palette.KeepPaletteCursorVisible(); });
     step([&] { canvas.KeepCursorInViewY(); });

@@ -115,15 +115,15 @@ void MainWindow::build()
 {
     Editor &ed = *editor_;
 
-    LabelVVer_ = new QLabel(this);
-    paint(LabelVVer_, 0x404040, kWhite);
-    LabelVVer_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    versionBand_ = new QLabel(this);
+    paint(versionBand_, 0x404040, kWhite);
+    versionBand_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont bandFont(QStringLiteral("ＭＳ Ｐゴシック"));
     bandFont.setPointSize(12);
     bandFont.setBold(true);
-    LabelVVer_->setFont(bandFont);
-    LabelVVer_->setMouseTracking(true);
-    LabelVVer_->installEventFilter(this);
+    versionBand_->setFont(bandFont);
+    versionBand_->setMouseTracking(true);
+    versionBand_->installEventFilter(this);
 
     for (const ToolbarEntry &entry : toolbarEntries()) {
         const int i = int(entry.button);
@@ -134,7 +134,7 @@ void MainWindow::build()
             sync();
         };
         b->onHover = [this, b] { setHover(b); };
-        CommandOption_[i] = b;
+        toolbarButtons_[i] = b;
     }
     for (int i = 0; i < 4; ++i) {
         auto *t = new ImageButton(artcache::tabPicture(i), this);
@@ -145,64 +145,64 @@ void MainWindow::build()
             }
         };
         t->onHover = [this, t] { setHover(t); };
-        Image5_[i] = t;
+        tabs_[i] = t;
     }
 
-    Picture3_ = new QWidget(this);
-    paint(Picture3_, 0x808000);
-    PictureImg_ = new QWidget(Picture3_);
-    PictureImg_->setMouseTracking(true);
-    PictureImg_->installEventFilter(this);
-    PictureA_ = new PictureView(PictureImg_);
-    PictureA_->setPicture(&ed.palette.PictureA);
-    PictureA_->setOverlays({&ed.palette.Shape2});
-    PictureA_->onPress = [this](QMouseEvent *e) {
+    paletteFrame_ = new QWidget(this);
+    paint(paletteFrame_, 0x808000);
+    sheetStrip_ = new QWidget(paletteFrame_);
+    sheetStrip_->setMouseTracking(true);
+    sheetStrip_->installEventFilter(this);
+    sheetA_ = new PictureView(sheetStrip_);
+    sheetA_->setPicture(&ed.palette.sheetA);
+    sheetA_->setOverlays({&ed.palette.paletteCursor});
+    sheetA_->onPress = [this](QMouseEvent *e) {
         editor_->pressSheetA(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()));
         sync();
     };
-    PictureB_ = new PictureView(PictureImg_);
-    PictureB_->setPicture(&ed.palette.PictureB);
-    PictureB_->onPress = [this](QMouseEvent *e) {
+    sheetB_ = new PictureView(sheetStrip_);
+    sheetB_->setPicture(&ed.palette.sheetB);
+    sheetB_->onPress = [this](QMouseEvent *e) {
         editor_->pressSheetB(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()));
         sync();
     };
 
-    CommandANo_ = new QPushButton(QStringLiteral("≫"), this);
+    pageButton_ = new QPushButton(QStringLiteral("≫"), this);
     QFont pageFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
     pageFont.setBold(true);
-    CommandANo_->setFont(pageFont);
-    CommandANo_->setFocusPolicy(Qt::NoFocus);
-    connect(CommandANo_, &QPushButton::clicked, this, [this] {
+    pageButton_->setFont(pageFont);
+    pageButton_->setFocusPolicy(Qt::NoFocus);
+    connect(pageButton_, &QPushButton::clicked, this, [this] {
         editor_->pageButton();
         sync();
         mapPicture_->setFocus();
     });
 
-    VScrollImg_ = new QScrollBar(Qt::Vertical, this);
-    VScrollImg_->setTracking(false);
-    VScrollImg_->setFocusPolicy(Qt::NoFocus);
-    connect(VScrollImg_, &QScrollBar::valueChanged, this, [this](int v) {
+    paletteBar_ = new QScrollBar(Qt::Vertical, this);
+    paletteBar_->setTracking(false);
+    paletteBar_->setFocusPolicy(Qt::NoFocus);
+    connect(paletteBar_, &QScrollBar::valueChanged, this, [this](int v) {
         if (syncing_)
             return;
-        editor_->palette.VScrollImg.setValue(v);
+        editor_->palette.paletteBar.setValue(v);
         sync();
         mapPicture_->setFocus();
     });
 
-    PictureFrm_ = new QWidget(this);
-    paint(PictureFrm_, 0xC0FFC0);
-    PictureFrm_->setMouseTracking(true);
-    PictureFrm_->installEventFilter(this);
-    LabelS_ = new QLabel(PictureFrm_);
+    mapFrame_ = new QWidget(this);
+    paint(mapFrame_, 0xC0FFC0);
+    mapFrame_->setMouseTracking(true);
+    mapFrame_->installEventFilter(this);
+    sizeLabel_ = new QLabel(mapFrame_);
     {
-        QPalette pal = LabelS_->palette();
+        QPalette pal = sizeLabel_->palette();
         pal.setColor(QPalette::WindowText, toQColor(0x404040));
-        LabelS_->setPalette(pal);
+        sizeLabel_->setPalette(pal);
     }
-    LabelS_->move(40, 8);
-    LabelS_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    sizeLabel_->move(40, 8);
+    sizeLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    mapPicture_ = new PictureView(PictureFrm_);
+    mapPicture_ = new PictureView(mapFrame_);
     mapPicture_->setFocusPolicy(Qt::StrongFocus);
     mapPicture_->setPicture(&ed.canvas.mapPicture);
     {
@@ -275,42 +275,42 @@ void MainWindow::sync()
     const MainLayout &L = ed.layout;
 
     setWindowTitle(ed.caption);
-    LabelVVer_->setText(ed.LabelVVer);
-    LabelVVer_->setGeometry(L.LabelVVer);
+    versionBand_->setText(ed.versionText);
+    versionBand_->setGeometry(L.versionBand);
     for (int i = 0; i < 14; ++i) {
-        if (CommandOption_[i]) {
-            CommandOption_[i]->move(L.CommandOption[i].topLeft());
-            CommandOption_[i]->raise();
+        if (toolbarButtons_[i]) {
+            toolbarButtons_[i]->move(L.toolbarButtons[i].topLeft());
+            toolbarButtons_[i]->raise();
         }
     }
     for (int i = 0; i < 4; ++i)
-        Image5_[i]->move(L.Image5[i].topLeft());
+        tabs_[i]->move(L.tabs[i].topLeft());
 
-    Picture3_->setGeometry(L.Picture3);
+    paletteFrame_->setGeometry(L.paletteFrame);
     const Palette &pal = ed.palette;
-    PictureImg_->setGeometry(0, pal.stripTop, 192, pal.stripHeight());
-    PictureA_->move(0, 0);
-    PictureA_->refresh();
-    if (pal.Shape2.rect != shownPaletteCursor_) {
-        PictureA_->update(shownPaletteCursor_.adjusted(-1, -1, 1, 1));
-        PictureA_->update(pal.Shape2.rect.adjusted(-1, -1, 1, 1));
-        shownPaletteCursor_ = pal.Shape2.rect;
+    sheetStrip_->setGeometry(0, pal.stripTop, 192, pal.stripHeight());
+    sheetA_->move(0, 0);
+    sheetA_->refresh();
+    if (pal.paletteCursor.rect != shownPaletteCursor_) {
+        sheetA_->update(shownPaletteCursor_.adjusted(-1, -1, 1, 1));
+        sheetA_->update(pal.paletteCursor.rect.adjusted(-1, -1, 1, 1));
+        shownPaletteCursor_ = pal.paletteCursor.rect;
     }
-    PictureB_->move(0, pal.PictureA.Height());
-    PictureB_->refresh();
-    CommandANo_->setGeometry(L.CommandANo);
-    CommandANo_->raise();
-    VScrollImg_->setGeometry(L.VScrollImg);
-    applyScrollBar(VScrollImg_, pal.VScrollImg);
+    sheetB_->move(0, pal.sheetA.Height());
+    sheetB_->refresh();
+    pageButton_->setGeometry(L.pageButton);
+    pageButton_->raise();
+    paletteBar_->setGeometry(L.paletteBar);
+    applyScrollBar(paletteBar_, pal.paletteBar);
     if (pal.stripTop != shownStripTop_) {
         // Every change of the palette's scroll value hands the keys to the map.
         shownStripTop_ = pal.stripTop;
         mapPicture_->setFocus();
     }
 
-    PictureFrm_->setGeometry(L.PictureFrm);
-    LabelS_->setText(ed.LabelS);
-    LabelS_->adjustSize();
+    mapFrame_->setGeometry(L.mapFrame);
+    sizeLabel_->setText(ed.sizeLabel);
+    sizeLabel_->adjustSize();
     mapPicture_->move(ed.canvas.mapPos);
     mapPicture_->refresh();
     mapPicture_->setOverlays([&] {
@@ -331,13 +331,13 @@ void MainWindow::sync()
 
 void MainWindow::setHover(ImageButton *button)
 {
-    for (ImageButton *b : CommandOption_) {
+    for (ImageButton *b : toolbarButtons_) {
         if (b && b->highlighted != (b == button)) {
             b->highlighted = b == button;
             b->update();
         }
     }
-    for (ImageButton *t : Image5_) {
+    for (ImageButton *t : tabs_) {
         if (t->highlighted != (t == button)) {
             t->highlighted = t == button;
             t->update();
@@ -413,16 +413,16 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         return true; // one step per event, and no second scroll by the bar itself
     }
     if (event->type() == QEvent::MouseMove) {
-        if (w == LabelVVer_ || w == PictureFrm_ || w == PictureImg_)
+        if (w == versionBand_ || w == mapFrame_ || w == sheetStrip_)
             setHover(nullptr);
     }
     if (event->type() == QEvent::MouseButtonPress) {
-        if (w == PictureFrm_) {
+        if (w == mapFrame_) {
             editor_->HideRange();
             sync();
         }
     }
-    if (event->type() == QEvent::MouseButtonRelease && w == LabelVVer_) {
+    if (event->type() == QEvent::MouseButtonRelease && w == versionBand_) {
         editor_->HideRange();
         sync();
     }

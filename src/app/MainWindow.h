@@ -68,17 +68,17 @@ private:
 
     std::unique_ptr<Editor> editor_;
     // The controls, named as the editor's state names them.
-    QLabel *LabelVVer_ = nullptr;     // version band
-    std::array<ImageButton *, 14> CommandOption_{};
-    std::array<ImageButton *, 4> Image5_{};
-    QWidget *Picture3_ = nullptr;     // palette viewport
-    QWidget *PictureImg_ = nullptr;   // strip holding both sheets
-    PictureView *PictureA_ = nullptr;
-    PictureView *PictureB_ = nullptr;
-    QPushButton *CommandANo_ = nullptr;
-    QScrollBar *VScrollImg_ = nullptr;
-    QWidget *PictureFrm_ = nullptr;   // map frame
-    QLabel *LabelS_ = nullptr;
+    QLabel *versionBand_ = nullptr;
+    std::array<ImageButton *, 14> toolbarButtons_{};
+    std::array<ImageButton *, 4> tabs_{};
+    QWidget *paletteFrame_ = nullptr; // the palette's viewport
+    QWidget *sheetStrip_ = nullptr;   // holds both sheets, scrolled inside the frame
+    PictureView *sheetA_ = nullptr;
+    PictureView *sheetB_ = nullptr;
+    QPushButton *pageButton_ = nullptr;
+    QScrollBar *paletteBar_ = nullptr;
+    QWidget *mapFrame_ = nullptr;
+    QLabel *sizeLabel_ = nullptr;
     PictureView *mapPicture_ = nullptr; // the map
     QScrollBar *verticalBar_ = nullptr;
     QScrollBar *horizontalBar_ = nullptr;

@@ -23,7 +23,7 @@ bool clipboardHasImage(Editor &ed)
 void useSheetBTool(Editor &ed, int col)
 {
     const int d = 32 * (5 - col);
-    ed.pressSheetB(1, ed.palette.PictureB.Width() - 1 - d, ed.palette.PictureB.Height() - 1);
+    ed.pressSheetB(1, ed.palette.sheetB.Width() - 1 - d, ed.palette.sheetB.Height() - 1);
 }
 
 const std::array<CellMenuItem, 20> kCellMenu{{
@@ -157,13 +157,6 @@ QStringList cellMenuCaptions()
 QStringList rangeMenuCaptions()
 {
     return captionsOf(rangeMenu());
-}
-
-QStringList undoMenuCaptions()
-{
-    return {QStringLiteral("ひとつ前に戻る"), QStringLiteral("2つ前に戻る"),
-            QStringLiteral("3つ前に戻る"), QStringLiteral("4つ前に戻る"),
-            QStringLiteral("5つ前に戻る")};
 }
 
 void Editor::openCellMenu(QPoint globalPos)

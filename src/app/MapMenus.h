@@ -69,4 +69,3 @@ std::span<const RangeMenuItem> rangeMenu();
 // index, as the pop-up menu shows them.
 QStringList cellMenuCaptions();
 QStringList rangeMenuCaptions();
-QStringList undoMenuCaptions();

@@ -43,20 +43,19 @@ void Editor::startUp()
     step([&] { ReadSettings(); });
     // The five menus exist only as pop-ups; there is no menu bar to hide them from.
     step([&] {
-        LabelVVer = versionLabelText();
+        versionText = versionLabelText();
         caption = captionText();
     });
     step([&] { palette.InitPalette(); });
     step([&] { canvas.cellCursor.rect = QRect(0, 0, 32, 32); });
     step([&] {
         previewCaption = caption + QStringLiteral(" （プレビュー）");
-        paintCaption = caption + QStringLiteral(" （塗る）");
     });
     // The size dialog's lists are fixed; nothing to fill at run time.
     step([&] { canvas.placeGrid(); });
     step([&] { canvas.resizeMap(320, 256); });
     step([&] { layout = MainLayout(); });
-    step([&] { LabelS = canvas.sizeLabelText(); });
+    step([&] { sizeLabel = canvas.sizeLabelText(); });
 }
 
 void Editor::exitSequence()
@@ -107,10 +106,10 @@ void Editor::ReadSettings()
             }
         }
     }
-    CommonDialog1.initialDir = desktopDir;
+    fileDialog.initialDir = desktopDir;
 }
 
 bool Editor::WriteSettings()
 {
-    return writeWholeFile(settingsPath(), LabelVVer.toUtf8() + "\r\n\r\n\r\n\r\n");
+    return writeWholeFile(settingsPath(), versionText.toUtf8() + "\r\n\r\n\r\n\r\n");
 }

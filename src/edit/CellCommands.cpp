@@ -20,7 +20,7 @@ void PlaceSelectedIcon(EditContext &ctx)
 {
     ctx.PushUndo();
     const QPoint at = ctx.canvas.cursorPos();
-    ctx.canvas.mapPicture.CopyRect(at.x(), at.y(), kCell, kCell, ctx.palette.PictureImg1.Image(),
+    ctx.canvas.mapPicture.CopyRect(at.x(), at.y(), kCell, kCell, ctx.palette.selectedIcon.Image(),
                                 QRect(0, 0, kCell, kCell));
 }
 
@@ -67,7 +67,7 @@ void PasteAtCell(EditContext &ctx)
 void TransformCell(EditContext &ctx, raster::Transform kind)
 {
     ctx.PushUndo();
-    Picture &work = ctx.cellWork;
+    Picture &work = ctx.iconWork;
     work.SetPicture(raster::transformed(edit::readMap(ctx, cursorCell(ctx)), kind));
     const QPoint at = ctx.canvas.cursorPos();
     ctx.canvas.mapPicture.CopyRect(at.x(), at.y(), work.Image());
@@ -79,17 +79,17 @@ void PlaceEnlargedIcon(EditContext &ctx, int k)
         return;
     ctx.PushUndo();
     const QPoint at = ctx.canvas.cursorPos();
-    ctx.canvas.mapPicture.CopyRect(at.x(), at.y(), kCell * k, kCell * k, ctx.palette.PictureImg1.Image(),
+    ctx.canvas.mapPicture.CopyRect(at.x(), at.y(), kCell * k, kCell * k, ctx.palette.selectedIcon.Image(),
                                 QRect(0, 0, kCell, kCell));
     Palette &pal = ctx.palette;
-    pal.Shape2.rect.moveTo(kCell * pal.SelectedIconCol, kCell * pal.SelectedIconRow);
+    pal.paletteCursor.rect.moveTo(kCell * pal.SelectedIconCol, kCell * pal.SelectedIconRow);
 }
 
 void PlaceSheetBIcon(EditContext &ctx)
 {
     const Palette &pal = ctx.palette;
     const int n = 6 * pal.SheetBRow + pal.SheetBCol;
-    const int N = 6 * (pal.PictureB.Height() / kCell);
+    const int N = 6 * (pal.sheetB.Height() / kCell);
 
     if (n == N - 1)
         return; // text: the label dialog is not part of this build yet
@@ -107,7 +107,7 @@ void PlaceSheetBIcon(EditContext &ctx)
     Picture &scratch = ctx.scratch;
     scratch.Resize(50, 50);
     scratch.Clear();
-    scratch.CopyRect(0, 0, pal.PictureImg2.Image());
+    scratch.CopyRect(0, 0, pal.sheetBIcon.Image());
     const QPoint at = ctx.canvas.cursorPos();
     raster::stampKeyed(ctx.canvas.mapPicture.mutableImage(), at, scratch.Image().copy(0, 0, kCell, kCell));
     // The two road-number plates (n = N - 6, N - 5) are meant to be followed

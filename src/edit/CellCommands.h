@@ -24,7 +24,7 @@ void PasteAtCell(EditContext &ctx);
 void TransformCell(EditContext &ctx, raster::Transform kind);
 // Records, then puts the selected icon enlarged k times from the cell on.
 void PlaceEnlargedIcon(EditContext &ctx, int k);
-// After a press on sheet B has put its icon into PictureImg2: records before
+// After a press on sheet B has put its icon into sheetBIcon: records before
 // a stamp; each tool records as its own command says.
 void PlaceSheetBIcon(EditContext &ctx);
 // Records once a picture has been chosen and read, before drawing it.

@@ -22,7 +22,7 @@ struct EditContext {
     Interaction::FileDialog &fileDialog; // the one file dialog, which keeps folder and type
     Picture &outputPicture;        // every image that leaves the map passes through it
     Picture &scratch;              // sheet B stamps and cell pictures being loaded
-    Picture &cellWork;             // one cell being turned or mirrored
+    Picture &iconWork;             // one cell or icon being turned or mirrored
 
     Picture &map() { return canvas.mapPicture; }
 

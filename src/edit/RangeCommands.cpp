@@ -68,9 +68,9 @@ void TileSelectedIcon(EditContext &ctx)
     Palette &pal = ctx.palette;
     // The sheet may have been turned or mirrored since the icon was chosen;
     // the range gets the icon as the sheet shows it now.
-    pal.PictureImg1.CopyRect(0, 0, kCell, kCell, pal.PictureA.Image(),
+    pal.selectedIcon.CopyRect(0, 0, kCell, kCell, pal.sheetA.Image(),
                              QRect(kCell * pal.SelectedIconCol, kCell * pal.SelectedIconRow, kCell, kCell));
-    const QImage icon = pal.PictureImg1.Image().copy(0, 0, kCell, kCell);
+    const QImage icon = pal.selectedIcon.Image().copy(0, 0, kCell, kCell);
     const QRect range = ctx.canvas.rangeRect();
     rewriteMap(ctx, range, std::move(spare), [&](QImage &after, const QImage &) { raster::tileInto(after, range, icon); });
 }

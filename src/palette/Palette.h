@@ -22,13 +22,13 @@ public:
     QString installDir;  // where MA<n>.bmp and MB<n>.bmp are
     QString dataDir;     // where the user icon files are
 
-    Picture PictureA, PictureB;
-    Picture PictureImg1{32, 32, kBlack}; // selected icon
-    Picture PictureImg2{32, 32, kBlack}; // last sheet B press
-    Overlay Shape2;                      // palette cursor on sheet A
-    ScrollBar VScrollImg;
-    int viewportHeight = 0;              // Picture3's height
-    int stripTop = 0;                    // PictureImg's top inside Picture3
+    Picture sheetA, sheetB;
+    Picture selectedIcon{32, 32, kBlack}; // what the cell and range commands place
+    Picture sheetBIcon{32, 32, kBlack};   // the icon of the last press on sheet B
+    Overlay paletteCursor;                // frames the selection on sheet A
+    ScrollBar paletteBar;
+    int viewportHeight = 0;              // the palette frame's height
+    int stripTop = 0;                    // the sheets' top inside the palette frame
 
     int SheetPage = 0;
     int SelectedIconCol = 0, SelectedIconRow = 0;
@@ -36,7 +36,7 @@ public:
     Colour EmptyIconColour = 0;
     bool restoreEnabled = false;         // the icon menu's restore entry
 
-    int stripHeight() const { return PictureA.Height() + PictureB.Height(); }
+    int stripHeight() const { return sheetA.Height() + sheetB.Height(); }
 
     QString UserIconPath(int slot) const;
     static QString sheetPath(const QString &installDir, char sheet, int page);

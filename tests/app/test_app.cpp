@@ -40,9 +40,9 @@ private slots:
         QVERIFY(QFileInfo(ed.dataDir).isDir());
         QCOMPARE(ed.caption, QStringLiteral("Rimbo８"));
         QCOMPARE(ed.previewCaption, QStringLiteral("Rimbo８ （プレビュー）"));
-        QCOMPARE(ed.LabelS, QStringLiteral("ピクセル( 320 x 256 )"));
+        QCOMPARE(ed.sizeLabel, QStringLiteral("ピクセル( 320 x 256 )"));
         QCOMPARE(ed.canvas.mapPicture.size(), QSize(320, 256));
-        QCOMPARE(ed.CommonDialog1.initialDir, home.path() + "/Desktop");
+        QCOMPARE(ed.fileDialog.initialDir, home.path() + "/Desktop");
         QVERIFY(ui.messages.empty()); // missing sheets say nothing at start-up
         ed.exitSequence();
         QCOMPARE(readFile(ed.dataDir + "/vexaL.ini"), QByteArray("Ver. 8.01   \r\n\r\n\r\n\r\n"));
@@ -78,7 +78,7 @@ private slots:
         Editor ed(ui, "/usr/local/maps", share, "/desk");
         ed.startUp();
         QCOMPARE(ed.dataDir, share + "/maps");
-        QCOMPARE(ed.CommonDialog1.initialDir, QStringLiteral("/desk"));
+        QCOMPARE(ed.fileDialog.initialDir, QStringLiteral("/desk"));
     }
 
     void badSettingsFilesStillStart_data()
@@ -99,7 +99,7 @@ private slots:
         ScriptedInteraction ui;
         Editor ed(ui, "/opt/kelvexa6", share, "/desk");
         ed.startUp();
-        QCOMPARE(ed.CommonDialog1.initialDir.isEmpty(), !folderSet);
+        QCOMPARE(ed.fileDialog.initialDir.isEmpty(), !folderSet);
         QCOMPARE(ed.caption, QStringLiteral("Rimbo８"));
         QVERIFY(ui.messages.empty());
     }
@@ -129,14 +129,14 @@ private slots:
         EditorFixture f;
         f.layout(1280, height);
         const MainLayout &L = f->layout;
-        QCOMPARE(L.Picture3.width(), 209);
-        QCOMPARE(L.CommandANo.topLeft(), QPoint(200, 128));
-        QCOMPARE(L.VScrollImg, QRect(200, 177, 17, L.Picture3.height() - 49));
-        QCOMPARE(L.PictureFrm.topLeft(), QPoint(225, 73));
-        QCOMPARE(L.PictureFrm.size(), QSize(1280 - 225 - 17 - 8, height - 73 - 17 - 8));
-        QCOMPARE(L.verticalBar, QRect(1280 - 8 - 17, 73, 17, L.PictureFrm.height()));
-        QCOMPARE(L.horizontalBar, QRect(225, height - 8 - 17, L.PictureFrm.width(), 17));
-        QCOMPARE(L.LabelVVer.width(), 1280);
+        QCOMPARE(L.paletteFrame.width(), 209);
+        QCOMPARE(L.pageButton.topLeft(), QPoint(200, 128));
+        QCOMPARE(L.paletteBar, QRect(200, 177, 17, L.paletteFrame.height() - 49));
+        QCOMPARE(L.mapFrame.topLeft(), QPoint(225, 73));
+        QCOMPARE(L.mapFrame.size(), QSize(1280 - 225 - 17 - 8, height - 73 - 17 - 8));
+        QCOMPARE(L.verticalBar, QRect(1280 - 8 - 17, 73, 17, L.mapFrame.height()));
+        QCOMPARE(L.horizontalBar, QRect(225, height - 8 - 17, L.mapFrame.width(), 17));
+        QCOMPARE(L.versionBand.width(), 1280);
     }
 
     void paletteRowsRoundHalfToEven()
@@ -144,18 +144,18 @@ private slots:
         EditorFixture f;
         for (auto [room, rows] : {std::pair{100, 3}, {96, 2}, {128, 4}}) {
             f->ResizeMainWindow(1280, 128 + 8 + room, 1282, 400);
-            QCOMPARE(f->layout.Picture3.height(), 32 * rows);
+            QCOMPARE(f->layout.paletteFrame.height(), 32 * rows);
         }
     }
 
     void smallWindowKeepsTheLastLayout()
     {
         EditorFixture f;
-        const QRect frame = f->layout.PictureFrm;
+        const QRect frame = f->layout.mapFrame;
         f->ResizeMainWindow(600, 200, 602, 266); // 266 pixels: below 4000 twips
-        QCOMPARE(f->layout.PictureFrm, frame);
+        QCOMPARE(f->layout.mapFrame, frame);
         f->ResizeMainWindow(600, 300, 602, 324);
-        QVERIFY(f->layout.PictureFrm != frame);
+        QVERIFY(f->layout.mapFrame != frame);
     }
 
     void keyboardMap_data()
@@ -265,13 +265,13 @@ private slots:
         EditorFixture f;
         f->canvas.resizeMap(2048, 2048);
         f.layout(1280, 1000);
-        f->palette.VScrollImg.enabled = true;
-        f->palette.VScrollImg.max = 80;
-        QVERIFY(f->palette.VScrollImg.setValue(2));
+        f->palette.paletteBar.enabled = true;
+        f->palette.paletteBar.max = 80;
+        QVERIFY(f->palette.paletteBar.setValue(2));
         QVERIFY(f->canvas.verticalBar.setValue(64));
         QVERIFY(f->canvas.horizontalBar.setValue(64));
         f->wheel(Editor::WheelZone(zone), delta);
-        QCOMPARE(f->palette.VScrollImg.value, palette);
+        QCOMPARE(f->palette.paletteBar.value, palette);
         QCOMPARE(f->canvas.verticalBar.value, v);
         QCOMPARE(f->canvas.horizontalBar.value, h);
     }
@@ -282,7 +282,7 @@ private slots:
         f->canvas.resizeMap(2048, 2048);
         f.layout(1280, 1000);
         const MainLayout &L = f->layout;
-        QCOMPARE(f->wheelZone({L.PictureFrm.left() - 1, 900}), Editor::WheelZone::Palette);
+        QCOMPARE(f->wheelZone({L.mapFrame.left() - 1, 900}), Editor::WheelZone::Palette);
         QCOMPARE(f->wheelZone({600, L.horizontalBar.top()}), Editor::WheelZone::HorizontalBar);
         QCOMPARE(f->wheelZone({600, L.horizontalBar.top() - 1}), Editor::WheelZone::Map);
         f->canvas.resizeMap(320, 256);
@@ -355,9 +355,9 @@ private slots:
         QCOMPARE(range[int(RangeMenuEntry::Separator4)], QStringLiteral("-"));
         QCOMPARE(range[int(RangeMenuEntry::Circle)], QStringLiteral("円を描く"));
         const MainLayout layout;
-        QCOMPARE(layout.CommandOption[int(ToolbarButton::Size)], QRect(520, 16, 48, 48));
-        QCOMPARE(layout.CommandOption[int(ToolbarButton::New)], QRect(8, 16, 48, 48));
-        QVERIFY(layout.CommandOption[2].isNull());
+        QCOMPARE(layout.toolbarButtons[int(ToolbarButton::Size)], QRect(520, 16, 48, 48));
+        QCOMPARE(layout.toolbarButtons[int(ToolbarButton::New)], QRect(8, 16, 48, 48));
+        QVERIFY(layout.toolbarButtons[2].isNull());
         QCOMPARE(QString::fromUtf8(toolbarEntry(int(ToolbarButton::Undo))->tooltip), QStringLiteral("元に戻す"));
     }
 

@@ -207,7 +207,7 @@ private slots:
         f->RestoreUndo(0);
         QCOMPARE(f->canvas.mapPicture.size(), QSize(320, 256));
         QCOMPARE(f->canvas.mapPicture.PixelAt(0, 0), kWhite);
-        QCOMPARE(f->LabelS, QStringLiteral("ピクセル( 640 x 480 )")); // only the dialog rewrites it
+        QCOMPARE(f->sizeLabel, QStringLiteral("ピクセル( 640 x 480 )")); // only the dialog rewrites it
     }
 
     void undoAfterUndoAndNewEdit()
@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(f->canvas.mapPicture.size(), QSize(320, 256));
         QCOMPARE(f->canvas.mapPicture.PixelAt(95, 0), Colour(0x00FF00));
         QCOMPARE(f->canvas.mapPicture.PixelAt(96, 0), kWhite); // cut-off columns come back white
-        QCOMPARE(f->LabelS, QStringLiteral("ピクセル( 320 x 256 )"));
+        QCOMPARE(f->sizeLabel, QStringLiteral("ピクセル( 320 x 256 )"));
 
         // OK without touching a list changes nothing, the cursor included.
         f->canvas.moveCursor(64, 32);
@@ -291,7 +291,7 @@ private slots:
         };
         f->RunToolbarCommand(ToolbarButton::Size, 1);
         QCOMPARE(f->canvas.mapPicture.size(), QSize(2048, 2048));
-        QCOMPARE(f->LabelS, QStringLiteral("ピクセル( 2048 x 2048 )"));
+        QCOMPARE(f->sizeLabel, QStringLiteral("ピクセル( 2048 x 2048 )"));
         QVERIFY(f->canvas.verticalBar.enabled && f->canvas.horizontalBar.enabled);
     }
 };

@@ -118,20 +118,20 @@ struct Session : EditorFixture {
     Session()
     {
         Editor &e = **this;
-        e.palette.PictureA.SetPicture(noise(192, 2592, 1));
-        e.palette.PictureB.SetPicture(noise(192, 32 * kSheetBRows, 2));
+        e.palette.sheetA.SetPicture(noise(192, 2592, 1));
+        e.palette.sheetB.SetPicture(noise(192, 32 * kSheetBRows, 2));
         e.palette.EmptyIconColour = 0x123456;
         selectIcon(2, 1);
         e.canvas.mapPicture.SetPicture(noise(320, 256, 3));
     }
     Editor &e() { return **this; }
     QImage map() { return e().canvas.mapPicture.Image(); }
-    QImage sheetIcon(int c, int r) { return e().palette.PictureA.Image().copy(32 * c, 32 * r, 32, 32); }
+    QImage sheetIcon(int c, int r) { return e().palette.sheetA.Image().copy(32 * c, 32 * r, 32, 32); }
     void selectIcon(int c, int r)
     {
         e().palette.SelectedIconCol = c;
         e().palette.SelectedIconRow = r;
-        e().palette.PictureImg1.SetPicture(sheetIcon(c, r));
+        e().palette.selectedIcon.SetPicture(sheetIcon(c, r));
     }
     void cursorAt(int col, int row) { e().canvas.moveCursor(32 * col, 32 * row); }
     void range(int col, int row, int cols, int rows) { e().canvas.showRange(QRect(32 * col, 32 * row, 32 * cols, 32 * rows)); }
@@ -295,7 +295,7 @@ void TestEdit::enlarge()
     QFETCH(int, k);
     QFETCH(QPoint, cell);
     Session s;
-    s->palette.Shape2.rect.moveTo(96, 320);
+    s->palette.paletteCursor.rect.moveTo(96, 320);
     s.cursorAt(cell.x(), cell.y());
     const QImage before = s.map();
     const QImage icon = s.sheetIcon(2, 1);
@@ -306,7 +306,7 @@ void TestEdit::enlarge()
         for (int x = 0; x < block.width(); ++x)
             block.setPixel(x, y, icon.pixel(x / k, y / k));
     COMPARE_IMAGES(s.map(), drawnOver(before, cell * 32, block));
-    QCOMPARE(s->palette.Shape2.rect, QRect(64, 32, 32, 32));
+    QCOMPARE(s->palette.paletteCursor.rect, QRect(64, 32, 32, 32));
 }
 
 // ------------------------------------------------------------ tile
@@ -316,7 +316,7 @@ void TestEdit::tileRange()
     Session s;
     const QImage before = s.map();
     // Turned in the sheet after it was chosen: the range gets it as the sheet shows it.
-    s->palette.PictureA.mutableImage().setPixel(64, 32, 0xFF010203);
+    s->palette.sheetA.mutableImage().setPixel(64, 32, 0xFF010203);
     const QImage icon = s.sheetIcon(2, 1);
     s.range(7, 6, 4, 3); // reaches past the right and bottom edges
     s->runRangeMenu(RangeMenuEntry::Tile);
@@ -326,7 +326,7 @@ void TestEdit::tileRange()
         for (int c = 7; c < 11; ++c)
             expected = drawnOver(expected, QPoint(32 * c, 32 * r), icon);
     COMPARE_IMAGES(s.map(), expected);
-    QCOMPARE(s->palette.PictureImg1.Image(), icon);
+    QCOMPARE(s->palette.selectedIcon.Image(), icon);
     QCOMPARE(s.ui.busyCalls, 1);
     QCOMPARE(s.ui.busyDepth, 0);
 }
@@ -451,12 +451,12 @@ void TestEdit::sheetB()
     Session s;
     // The icon's key colour (its top-left pixel) also lies inside it.
     const QRgb key = 0xFF00FF00;
-    QImage sheet = s->palette.PictureB.Image();
+    QImage sheet = s->palette.sheetB.Image();
     const QPoint o = icon * 32;
     sheet.setPixel(o, key);
     for (int i = 5; i < 15; ++i)
         sheet.setPixel(o + QPoint(i, 20), key);
-    s->palette.PictureB.SetPicture(sheet);
+    s->palette.sheetB.SetPicture(sheet);
     const QImage stamp = sheet.copy(o.x(), o.y(), 32, 32);
 
     s.cursorAt(4, 3);

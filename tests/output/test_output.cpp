@@ -292,14 +292,14 @@ private slots:
         QVERIFY2(check.code == 0, check.out.constData());
 
         setMap(*f, QImage(96, 96, QImage::Format_RGB32));
-        const QString label = f->LabelS;
+        const QString label = f->sizeLabel;
         f.ui.fileAnswers.push_back(std::make_pair(path, 1));
         f->RunToolbarCommand(ToolbarButton::Open, 1);
         QCOMPARE(f->canvas.mapPicture.Image(), original);
         QCOMPARE(f->canvas.mapWidth() / 32, 10);
         QCOMPARE(f->canvas.mapHeight() / 32, 8);
         QVERIFY(f->undo.empty());       // opening is not an edit to undo
-        QCOMPARE(f->LabelS, label);     // only start-up and the size dialog rewrite it
+        QCOMPARE(f->sizeLabel, label);     // only start-up and the size dialog rewrite it
         QVERIFY(f.ui.messages.empty());
     }
 
