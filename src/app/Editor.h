@@ -4,12 +4,12 @@
 #include "app/Layout.h"
 #include "app/MapMenus.h"
 #include "app/Toolbar.h"
-#include "picture/Interaction.h"
 #include "canvas/MapCanvas.h"
 #include "canvas/SizeDialogModel.h"
 #include "canvas/UndoRing.h"
 #include "edit/EditContext.h"
 #include "palette/Palette.h"
+#include "picture/Interaction.h"
 #include "picture/Picture.h"
 
 #include <QPoint>
@@ -24,6 +24,9 @@ class Editor {
 public:
     Editor(Interaction &ui, const QString &installDir, const QString &appDataDir,
            const QString &desktopDir);
+    // The context refers to this editor's own members.
+    Editor(const Editor &) = delete;
+    Editor &operator=(const Editor &) = delete;
 
     Interaction &ui;
     const QString installDir;

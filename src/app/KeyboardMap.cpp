@@ -6,7 +6,6 @@
 #include "edit/CellCommands.h"
 #include "edit/RangeCommands.h"
 
-#include <array>
 #include <exception>
 
 namespace {
@@ -105,7 +104,7 @@ void undoKeepingScroll(Editor &ed)
     step([&] { ed.canvas.horizontalBar.setValue(h); });
 }
 
-const std::array<KeyBinding, 15> kKeyboardMap{{
+const KeyBinding kKeyboardMap[] = {
     // The selected icon again: placed, or tiled over a shown range.
     {Key::Enter, kAnyModifiers,
      [](Editor &ed) { ed.pressIcon(1, ed.palette.SelectedIconCol, ed.palette.SelectedIconRow); }},
@@ -123,7 +122,7 @@ const std::array<KeyBinding, 15> kKeyboardMap{{
     {Key::V, CtrlModifier, [](Editor &ed) { ed.paste(); }},
     {Key::X, CtrlModifier, cut},
     {Key::Z, CtrlModifier, undoKeepingScroll},
-}};
+};
 
 } // namespace
 

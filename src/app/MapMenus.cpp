@@ -4,7 +4,6 @@
 #include "edit/CellCommands.h"
 #include "edit/RangeCommands.h"
 
-#include <array>
 
 namespace {
 
@@ -26,7 +25,8 @@ void useSheetBTool(Editor &ed, int col)
     ed.pressSheetB(1, ed.palette.sheetB.Width() - 1 - d, ed.palette.sheetB.Height() - 1);
 }
 
-const std::array<CellMenuItem, 20> kCellMenu{{
+// Each menu lists its entries in index order, separators included.
+const CellMenuItem kCellMenu[] = {
     {CellMenuEntry::PlaceSelectedIcon, "選択アイコンを置く", nullptr, [](Editor &ed) { PlaceSelectedIcon(ed.ctx); }},
     {CellMenuEntry::Clear, "このマスをクリア", nullptr, [](Editor &ed) { ClearCell(ed.ctx); }},
     {CellMenuEntry::Cut, "このマスを切り取り", nullptr, [](Editor &ed) { CutCell(ed.ctx); }},
@@ -53,7 +53,7 @@ const std::array<CellMenuItem, 20> kCellMenu{{
     {CellMenuEntry::Paint, "塗る", notYetBuilt, [](Editor &ed) { useSheetBTool(ed, 3); }},
     {CellMenuEntry::LoadImage, "画像読込", nullptr, [](Editor &ed) { useSheetBTool(ed, 4); }},
     {CellMenuEntry::Text, "文字", notYetBuilt, [](Editor &ed) { useSheetBTool(ed, 5); }},
-}};
+};
 
 bool transformRange(Editor &ed, raster::Transform kind)
 {
@@ -64,7 +64,7 @@ bool transformRange(Editor &ed, raster::Transform kind)
     return keep;
 }
 
-const std::array<RangeMenuItem, 13> kRangeMenu{{
+const RangeMenuItem kRangeMenu[] = {
     {RangeMenuEntry::Tile, "選択アイコンを敷き詰める", nullptr,
      [](Editor &ed) {
          TileSelectedIcon(ed.ctx);
@@ -97,7 +97,7 @@ const std::array<RangeMenuItem, 13> kRangeMenu{{
     {RangeMenuEntry::Line, "線を引く", notYetBuilt, nullptr},
     {RangeMenuEntry::Rectangle, "四角を描く", notYetBuilt, nullptr},
     {RangeMenuEntry::Circle, "円を描く", notYetBuilt, nullptr},
-}};
+};
 
 template <typename Item>
 QStringList captionsOf(std::span<const Item> items)

@@ -62,6 +62,7 @@ struct RangeMenuItem {
     bool (*run)(Editor &ed);
 };
 
+// The menus, entries in index order.
 std::span<const CellMenuItem> cellMenu();
 std::span<const RangeMenuItem> rangeMenu();
 

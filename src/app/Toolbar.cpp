@@ -4,11 +4,10 @@
 #include "output/Output.h"
 
 #include <QUrl>
-#include <array>
 
 namespace {
 
-const std::array<ToolbarEntry, 11> kToolbar{{
+const ToolbarEntry kToolbar[] = {
     {ToolbarButton::New, 8, "新規", [](Editor &ed, int) { ed.newMap(); }},
     {ToolbarButton::Open, 64, "開く",
      [](Editor &ed, int) {
@@ -28,7 +27,7 @@ const std::array<ToolbarEntry, 11> kToolbar{{
      }},
     {ToolbarButton::HomePage, 672, "Pemrik♪ホームページへアクセス", [](Editor &ed, int) { ed.openHomePage(); }},
     {ToolbarButton::Help, 728, "説明書", [](Editor &ed, int) { ed.openHelp(); }},
-}};
+};
 
 } // namespace
 
