@@ -271,12 +271,6 @@ void oneWay(Canvas &c) {
   c.poly({{5, 14}, {20, 14}, {20, 10}, {28, 16}, {20, 22}, {20, 18}, {5, 18}}, pal::white);
 }
 
-void speedLimit(Canvas &c, const char *n) {
-  c.disc(16, 16, 15, pal::red);
-  c.disc(16, 16, 12, pal::white);
-  drawGlyphs(c, n, 0, 0, pal::blue, 2, true);
-}
-
 void trainFront(Canvas &c) {
   c.box(6, 3, 20, 23, pal::green, pal::ink);
   c.box(8, 6, 16, 8, pal::window, pal::ink);
