@@ -4,6 +4,7 @@
 #include "canvas/MapCanvas.h"
 #include "canvas/UndoRing.h"
 #include "edit/DrawCommands.h"
+#include "edit/EditContext.h"
 #include "edit/LineDialogModel.h"
 #include "edit/PaintDialogModel.h"
 #include "picture/Interaction.h"
@@ -38,7 +39,7 @@ public:
             d.setSide(s, true);
         d.ok();
     }
-    void showPreview(const QImage &, const QString &) override {}
+    void runPreview(PreviewModel &) override {}
     void openInDefaultViewer(const QString &) override {}
     void setBusy(bool) override {}
 };
@@ -60,12 +61,18 @@ struct Session {
     ConfirmingInteraction ui;
     MapCanvas canvas;
     UndoRing undo;
+    Palette palette;
+    QString caption, previewCaption;
+    Interaction::FileDialog fileDialog;
+    Picture outputPicture{0, 0, kWhite}, scratch{0, 0, kWhite}, iconWork{32, 32, kWhite};
     LineDialogModel line;
     PaintDialogModel paint;
+    EditContext ctx{canvas, undo, palette, ui, caption, previewCaption, fileDialog,
+                    outputPicture, scratch, iconWork, line, paint};
 
     Session()
     {
-        canvas.Picture1.mutableImage() = busyPicture(kSide, kSide);
+        canvas.mapPicture.mutableImage() = busyPicture(kSide, kSide);
         canvas.showRange(QRect(0, 0, kSide, kSide));
     }
 };
@@ -74,7 +81,7 @@ void BM_CopyMapPixels(benchmark::State &state)
 {
     Session s;
     for (auto _ : state) {
-        QImage copy = s.canvas.Picture1.Image().copy();
+        QImage copy = s.canvas.mapPicture.Image().copy();
         benchmark::DoNotOptimize(copy.constBits());
     }
 }
@@ -85,7 +92,7 @@ void BM_CopyMapPixels(benchmark::State &state)
 void BM_CopyMapPixelsColdBuffers(benchmark::State &state)
 {
     Session s;
-    const QImage &map = s.canvas.Picture1.Image();
+    const QImage &map = s.canvas.mapPicture.Image();
     std::vector<QImage> buffers(6, QImage(map.size(), QImage::Format_RGB32));
     for (QImage &b : buffers)
         b.fill(0);
@@ -102,8 +109,8 @@ void BM_FillRange(benchmark::State &state)
 {
     Session s;
     for (auto _ : state) {
-        FillRange(s.canvas, s.undo, s.ui, s.paint);
-        benchmark::DoNotOptimize(s.canvas.Picture1.Image().constBits());
+        FillRange(s.ctx);
+        benchmark::DoNotOptimize(s.canvas.mapPicture.Image().constBits());
     }
 }
 
@@ -112,8 +119,8 @@ void BM_DrawRangeShape(benchmark::State &state)
     Session s;
     const auto kind = RangeShape(state.range(0));
     for (auto _ : state) {
-        DrawRangeShape(kind, s.canvas, s.undo, s.ui, s.line, QImage(), QString());
-        benchmark::DoNotOptimize(s.canvas.Picture1.Image().constBits());
+        DrawRangeShape(s.ctx, kind);
+        benchmark::DoNotOptimize(s.canvas.mapPicture.Image().constBits());
     }
 }
 

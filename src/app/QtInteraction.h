@@ -5,7 +5,7 @@
 #include <QPointer>
 
 class QWidget;
-class FormSize;
+class SizeDialog;
 class LineDialog;
 class PaintDialog;
 
@@ -28,7 +28,7 @@ public:
     void runSizeDialog(SizeDialogModel &dialog) override;
     void runLineDialog(LineDialogModel &dialog) override;
     void runPaintDialog(PaintDialogModel &dialog) override;
-    void showPreview(const QImage &map, const QString &caption) override;
+    void runPreview(PreviewModel &preview) override;
     void openInDefaultViewer(const QString &pathOrUrl) override;
     void setBusy(bool busy) override;
 
@@ -39,7 +39,7 @@ private:
     bool runFileDialog(FileDialog &dialog, bool save);
 
     QWidget *owner_ = nullptr;
-    FormSize *sizeDialog_ = nullptr;
+    SizeDialog *sizeDialog_ = nullptr;
     // Made on first use and then only hidden, like the size dialog.
     LineDialog *lineDialog_ = nullptr;
     PaintDialog *paintDialog_ = nullptr;

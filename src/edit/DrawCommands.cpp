@@ -1,7 +1,6 @@
 #include "edit/DrawCommands.h"
 
-#include "canvas/MapCanvas.h"
-#include "canvas/UndoRing.h"
+#include "edit/EditContext.h"
 #include "edit/LineDialogModel.h"
 #include "edit/PaintDialogModel.h"
 #include "picture/Interaction.h"
@@ -23,15 +22,15 @@ constexpr int kRangeBand = 2;
 // overwritten part a second time. The state that just fell off the ring's
 // far end becomes the new picture, sparing a fresh allocation.
 template <typename Draw>
-void recordAndRedraw(MapCanvas &canvas, UndoRing &undo, QRect overwritten, Draw &&draw)
+void recordAndRedraw(EditContext &ctx, QRect overwritten, Draw &&draw)
 {
-    QImage spare = undo.slot(4);
-    undo.PushUndo(canvas.Picture1.Image());
-    QImage after = raster::copiedAround(canvas.Picture1.Image(), overwritten, std::move(spare));
+    QImage spare = ctx.undo.slot(4);
+    ctx.PushUndo();
+    QImage after = raster::copiedAround(ctx.map().Image(), overwritten, std::move(spare));
     if (after.isNull())
         return;
     draw(after);
-    canvas.Picture1.mutableImage() = std::move(after);
+    ctx.map().mutableImage() = std::move(after);
 }
 
 } // namespace
@@ -44,8 +43,8 @@ QLine rangeLine(const MapCanvas &canvas)
     const std::array<std::pair<QPoint, QPoint>, 4> diagonals{
         std::pair{QPoint(xa, ya), QPoint(xb, yb)}, std::pair{QPoint(xb, ya), QPoint(xa, yb)},
         std::pair{QPoint(xa, yb), QPoint(xb, ya)}, std::pair{QPoint(xb, yb), QPoint(xa, ya)}};
-    const QLine drawn = canvas.Line3.line;
-    if (canvas.Line3.visible) {
+    const QLine drawn = canvas.rangeDiagonal.line;
+    if (canvas.rangeDiagonal.visible) {
         for (const auto &[from, to] : diagonals)
             if (drawn.p1() == from && drawn.p2() == to)
                 return drawn;
@@ -59,29 +58,31 @@ QLine rangeLine(const MapCanvas &canvas)
     return QLine(nearest->first, nearest->second);
 }
 
-void DrawRangeShape(RangeShape kind, MapCanvas &canvas, UndoRing &undo, Interaction &ui,
-                    LineDialogModel &dialog, const QImage &sheetA, const QString &mainCaption)
+void DrawRangeShape(EditContext &ctx, RangeShape kind)
 {
+    LineDialogModel &dialog = ctx.lineDialog;
+    const QString &mainCaption = ctx.caption;
     switch (kind) {
     case RangeShape::Line: dialog.caption = mainCaption + QStringLiteral(" （線を引く）"); break;
     case RangeShape::Rectangle: dialog.caption = mainCaption + QStringLiteral(" （四角を描く）"); break;
     case RangeShape::Circle: dialog.caption = mainCaption + QStringLiteral(" （円を描く）"); break;
     }
-    dialog.sheetA = sheetA;
+    dialog.sheetA = ctx.palette.sheetA.Image();
     dialog.show();
-    ui.runLineDialog(dialog);
+    ctx.ui.runLineDialog(dialog);
     dialog.sheetA = QImage();
     if (dialog.cancelled())
         return;
 
     // The shapes run through the centres of the range's outer cells.
+    const MapCanvas &canvas = ctx.canvas;
     const QRect r = canvas.rangeRect();
     const int xa = r.left() + kHalfCell, xb = r.right() + 1 - kHalfCell;
     const int ya = r.top() + kHalfCell, yb = r.bottom() + 1 - kHalfCell;
     const int width = dialog.width();
     const QRgb colour = toRgb(dialog.colour());
     // The map's own pen is left alone: it stays black and one pixel wide.
-    recordAndRedraw(canvas, undo, QRect(), [&](QImage &map) {
+    recordAndRedraw(ctx, QRect(), [&](QImage &map) {
         switch (kind) {
         case RangeShape::Line: {
             const QLine l = rangeLine(canvas);
@@ -106,27 +107,29 @@ void DrawRangeShape(RangeShape kind, MapCanvas &canvas, UndoRing &undo, Interact
     });
 }
 
-bool FillRange(MapCanvas &canvas, UndoRing &undo, Interaction &ui, PaintDialogModel &dialog)
+bool FillRange(EditContext &ctx)
 {
+    PaintDialogModel &dialog = ctx.paintDialog;
     dialog.show();
-    ui.runPaintDialog(dialog);
+    ctx.ui.runPaintDialog(dialog);
     if (dialog.cancelled())
         return false;
-    const QRect range = canvas.rangeRect();
+    const QRect range = ctx.canvas.rangeRect();
     const std::array<bool, 4> sides{dialog.side(0), dialog.side(1), dialog.side(2), dialog.side(3)};
-    recordAndRedraw(canvas, undo, range, [&](QImage &map) {
+    recordAndRedraw(ctx, range, [&](QImage &map) {
         paintWithBands(map, range, dialog.background(), dialog.outline(), sides, kRangeBand);
     });
     return true;
 }
 
-void PaintCell(MapCanvas &canvas, UndoRing &undo, Interaction &ui, PaintDialogModel &dialog)
+void PaintCell(EditContext &ctx)
 {
+    PaintDialogModel &dialog = ctx.paintDialog;
     dialog.show();
-    ui.runPaintDialog(dialog);
+    ctx.ui.runPaintDialog(dialog);
     if (dialog.cancelled())
         return;
-    undo.PushUndo(canvas.Picture1.Image());
-    const QPoint at = canvas.cursorPos();
-    canvas.Picture1.CopyRect(at.x(), at.y(), dialog.tile());
+    ctx.PushUndo();
+    const QPoint at = ctx.canvas.cursorPos();
+    ctx.map().CopyRect(at.x(), at.y(), dialog.tile());
 }

@@ -4,11 +4,8 @@
 #include <QLine>
 #include <QString>
 
-class Interaction;
-class LineDialogModel;
 class MapCanvas;
-class PaintDialogModel;
-class UndoRing;
+struct EditContext;
 
 enum class RangeShape { Line, Rectangle, Circle };
 
@@ -18,16 +15,17 @@ enum class RangeShape { Line, Rectangle, Circle };
 // the cursor cell, top-left when no other corner is nearer.
 QLine rangeLine(const MapCanvas &canvas);
 
-// Asks the line dialog for width and colour and draws the shape through the
-// centres of the range's outer cells. A cancelled dialog leaves map and undo
-// ring alone. Hiding the range afterwards is the menu's business.
-void DrawRangeShape(RangeShape kind, MapCanvas &canvas, UndoRing &undo, Interaction &ui,
-                    LineDialogModel &dialog, const QImage &sheetA, const QString &mainCaption);
+// Records once the line dialog is confirmed, then draws the shape through the
+// centres of the range's outer cells with the dialog's width and colour. A
+// cancelled dialog leaves map and undo ring alone. Hiding the range
+// afterwards is the menu's business.
+void DrawRangeShape(EditContext &ctx, RangeShape kind);
 
-// Asks the paint dialog and fills the range, with outline bands along the
-// chosen sides of the range as a whole. False when the dialog was cancelled:
-// then map, undo ring and range stay as they were.
-bool FillRange(MapCanvas &canvas, UndoRing &undo, Interaction &ui, PaintDialogModel &dialog);
+// Records once the paint dialog is confirmed, then fills the range, with
+// outline bands along the chosen sides of the range as a whole. False when
+// the dialog was cancelled: then map, undo ring and range stay as they were.
+bool FillRange(EditContext &ctx);
 
-// Asks the paint dialog and puts its tile onto the cursor cell.
-void PaintCell(MapCanvas &canvas, UndoRing &undo, Interaction &ui, PaintDialogModel &dialog);
+// Records once the paint dialog is confirmed, then puts its tile onto the
+// cursor cell.
+void PaintCell(EditContext &ctx);

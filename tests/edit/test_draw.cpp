@@ -1,6 +1,7 @@
 #include "canvas/MapCanvas.h"
 #include "canvas/UndoRing.h"
 #include "edit/DrawCommands.h"
+#include "edit/EditContext.h"
 #include "edit/LineDialogModel.h"
 #include "edit/PaintDialogModel.h"
 #include "palette/Palette.h"
@@ -16,16 +17,25 @@ constexpr QRgb kPaper = 0xFFFFFFFF;
 constexpr Colour kInk = 0x204080;
 constexpr QRgb kInkPixel = toRgb(kInk);
 
-// A white map of 8 x 6 cells with its undo ring.
+// A white map of 8 x 6 cells with its undo ring, the two dialogs and the
+// rest of what a command may see.
 struct Map {
     MapCanvas canvas;
     UndoRing undo;
+    Palette palette;
     ScriptedInteraction ui;
+    QString caption, previewCaption;
+    Interaction::FileDialog fileDialog;
+    Picture outputPicture{0, 0, kWhite}, scratch{0, 0, kWhite}, iconWork{32, 32, kWhite};
+    LineDialogModel line;
+    PaintDialogModel paint;
+    EditContext ctx{canvas, undo, palette, ui, caption, previewCaption, fileDialog,
+                    outputPicture, scratch, iconWork, line, paint};
 
     Map()
     {
         canvas.resizeMap(256, 192);
-        canvas.Picture1.mutableImage().fill(kPaper);
+        canvas.mapPicture.mutableImage().fill(kPaper);
     }
     // A mouse drag from one cell to another, as the map's mouse handlers make it.
     void drag(QPoint fromCell, QPoint toCell)
@@ -34,7 +44,7 @@ struct Map {
         canvas.ExtendRange(32 * toCell.x() + 5, 32 * toCell.y() + 5);
         canvas.RangeDragActive = false;
     }
-    const QImage &image() const { return canvas.Picture1.Image(); }
+    const QImage &image() const { return canvas.mapPicture.Image(); }
 };
 
 QRect inkBounds(const QImage &img, QRgb ink)
@@ -150,17 +160,17 @@ private slots:
         } else {
             m.drag(from, to);
         }
-        LineDialogModel dialog;
+        m.palette.sheetA.SetPicture(sheetWithRoad());
         m.ui.lineDialogScript = confirmLine(widthChoice);
-        DrawRangeShape(kind, m.canvas, m.undo, m.ui, dialog, sheetWithRoad(), QStringLiteral("Rimbo８"));
+        DrawRangeShape(m.ctx, kind);
         QCOMPARE(inkBounds(m.image(), kInkPixel), bounds);
         for (const QPoint p : inked)
             QVERIFY2(m.image().pixel(p) == kInkPixel, qPrintable(QStringLiteral("(%1, %2) not inked").arg(p.x()).arg(p.y())));
         for (const QPoint p : blank)
             QVERIFY2(m.image().pixel(p) == kPaper, qPrintable(QStringLiteral("(%1, %2) inked").arg(p.x()).arg(p.y())));
         // The map's pen is untouched: black and one pixel wide.
-        QCOMPARE(m.canvas.Picture1.ForeColor, kBlack);
-        QCOMPARE(m.canvas.Picture1.DrawWidth, 1);
+        QCOMPARE(m.canvas.mapPicture.ForeColor, kBlack);
+        QCOMPARE(m.canvas.mapPicture.DrawWidth, 1);
         // Nothing but ink and paper: aliased.
         int mixed = 0;
         for (int y = 0; y < m.image().height(); ++y)
@@ -183,8 +193,8 @@ private slots:
         QFETCH(QString, caption);
         Map m;
         m.drag({0, 0}, {2, 2});
-        LineDialogModel dialog;
-        DrawRangeShape(kind, m.canvas, m.undo, m.ui, dialog, sheetWithRoad(), QStringLiteral("Rimbo８"));
+        m.caption = QStringLiteral("Rimbo８");
+        DrawRangeShape(m.ctx, kind);
         QCOMPARE(m.ui.dialogCaptions, QStringList{caption});
     }
 
@@ -286,13 +296,12 @@ private slots:
         QFETCH(int, outlinePixels);
         Map m;
         m.canvas.showRange(QRect(32 * range.x(), 32 * range.y(), 32 * range.width(), 32 * range.height()));
-        PaintDialogModel dialog;
         m.ui.paintDialogScript = [&](PaintDialogModel &d) {
             for (const int s : sides)
                 d.setSide(s, true);
             d.ok();
         };
-        QVERIFY(FillRange(m.canvas, m.undo, m.ui, dialog));
+        QVERIFY(FillRange(m.ctx));
         const QRgb red = toRgb(0x0000FF), grey = toRgb(0x808080);
         QCOMPARE(inkBounds(m.image(), red), fillBounds);
         QCOMPARE(inkBounds(m.image(), grey), outlineBounds);
@@ -312,16 +321,15 @@ private slots:
     {
         Map m;
         m.canvas.moveCursor(64, 32);
-        PaintDialogModel dialog;
         m.ui.paintDialogScript = [](PaintDialogModel &d) {
             for (int s = 0; s < 4; ++s)
                 d.setSide(s, true);
             d.ok();
         };
-        PaintCell(m.canvas, m.undo, m.ui, dialog);
+        PaintCell(m.ctx);
         QCOMPARE(inkBounds(m.image(), toRgb(0x808080)), QRect(64, 32, 32, 32));
         QCOMPARE(inkBounds(m.image(), toRgb(0x0000FF)), QRect(66, 34, 28, 28));
-        QCOMPARE(m.image().copy(64, 32, 32, 32), dialog.tile());
+        QCOMPARE(m.image().copy(64, 32, 32, 32), m.paint.tile());
     }
 
     // One undo takes back each confirmed command; a cancelled one leaves map
@@ -343,19 +351,16 @@ private slots:
         Map m;
         m.drag({1, 1}, {3, 3});
         m.undo.PushUndo(m.image()); // an earlier edit
-        m.canvas.Picture1.mutableImage().setPixel(0, 0, qRgb(1, 2, 3));
+        m.canvas.mapPicture.mutableImage().setPixel(0, 0, qRgb(1, 2, 3));
         const QImage before = m.image().copy();
         const QImage olderState = m.undo.slot(0);
-        LineDialogModel line;
-        PaintDialogModel paint;
+        m.palette.sheetA.SetPicture(sheetWithRoad());
         m.ui.lineDialogScript = [&](LineDialogModel &d) { confirm ? d.ok() : d.cancel(); };
         m.ui.paintDialogScript = [&](PaintDialogModel &d) { confirm ? d.ok() : d.cancel(); };
         switch (command) {
-        case 0: QCOMPARE(FillRange(m.canvas, m.undo, m.ui, paint), confirm); break;
-        case 1: PaintCell(m.canvas, m.undo, m.ui, paint); break;
-        default:
-            DrawRangeShape(RangeShape(command - 2), m.canvas, m.undo, m.ui, line, sheetWithRoad(), QString());
-            break;
+        case 0: QCOMPARE(FillRange(m.ctx), confirm); break;
+        case 1: PaintCell(m.ctx); break;
+        default: DrawRangeShape(m.ctx, RangeShape(command - 2)); break;
         }
         if (!confirm) {
             QCOMPARE(m.image(), before);
@@ -376,14 +381,20 @@ private slots:
     {
         EditorFixture f;
         Editor &e = *f;
-        e.canvas.Picture1.mutableImage().fill(kPaper);
+        e.canvas.mapPicture.mutableImage().fill(kPaper);
         const auto selectRange = [&] { e.canvas.showRange(QRect(32, 32, 96, 64)); };
-        QVERIFY(e.rangeMenuEntryAvailable(9) && e.rangeMenuEntryAvailable(12) && e.cellMenuEntryAvailable(18));
+        e.openRangeMenu({});
+        e.openCellMenu({});
+        const std::vector<bool> &range = f.ui.menus[0].enabled, &cell = f.ui.menus[1].enabled;
+        for (const RangeMenuEntry entry : {RangeMenuEntry::Fill, RangeMenuEntry::Line,
+                                           RangeMenuEntry::Rectangle, RangeMenuEntry::Circle})
+            QVERIFY(range[std::size_t(entry)]);
+        QVERIFY(cell[std::size_t(CellMenuEntry::Paint)]);
 
         selectRange();
-        e.runRangeMenu(9); // unscripted: cancelled
+        e.runRangeMenu(RangeMenuEntry::Fill); // unscripted: cancelled
         QVERIFY(e.canvas.rangeShown());
-        e.runRangeMenu(12);
+        e.runRangeMenu(RangeMenuEntry::Circle);
         QVERIFY(!e.canvas.rangeShown());
         QCOMPARE(f.ui.paintDialogRuns, 1);
         QCOMPARE(f.ui.dialogCaptions.first(), e.caption + QStringLiteral(" （塗る）"));
@@ -394,15 +405,15 @@ private slots:
             d.ok();
         };
         selectRange();
-        e.runRangeMenu(11);
+        e.runRangeMenu(RangeMenuEntry::Rectangle);
         QVERIFY(!e.canvas.rangeShown());
-        QCOMPARE(inkBounds(e.canvas.Picture1.Image(), toRgb(0xC0C0C0)), QRect(QPoint(46, 46), QPoint(114, 82)));
+        QCOMPARE(inkBounds(e.canvas.mapPicture.Image(), toRgb(0xC0C0C0)), QRect(QPoint(46, 46), QPoint(114, 82)));
         f.ui.lineDialogScript = [](LineDialogModel &d) {
             QCOMPARE(d.width(), 5);
             d.cancel();
         };
         selectRange();
-        e.runRangeMenu(10);
+        e.runRangeMenu(RangeMenuEntry::Line);
         QCOMPARE(f.ui.lineDialogRuns, 3);
 
         // Cell menu entry 18 runs sheet B's paint tool on the cursor cell.
@@ -411,14 +422,14 @@ private slots:
             d.ok();
         };
         e.canvas.moveCursor(0, 0);
-        e.runCellMenu(18);
-        QCOMPARE(inkBounds(e.canvas.Picture1.Image(), toRgb(0x0000FF)), QRect(2, 0, 30, 32));
+        e.runCellMenu(CellMenuEntry::Paint);
+        QCOMPARE(inkBounds(e.canvas.mapPicture.Image(), toRgb(0x0000FF)), QRect(2, 0, 30, 32));
         f.ui.paintDialogScript = [](PaintDialogModel &d) {
             QVERIFY(d.side(PaintDialogModel::Left) && !d.side(PaintDialogModel::Top));
             QCOMPARE(d.tile().pixel(1, 5), toRgb(0x808080));
             d.cancel();
         };
-        e.runCellMenu(18);
+        e.runCellMenu(CellMenuEntry::Paint);
         QCOMPARE(f.ui.paintDialogRuns, 3);
     }
 
@@ -435,7 +446,7 @@ private slots:
                 d.cancel();
             };
             e.canvas.showRange(QRect(0, 0, 64, 64));
-            e.runRangeMenu(10);
+            e.runRangeMenu(RangeMenuEntry::Line);
             QCOMPARE(e.lineDialog.colour(), fromRgb(sheet.pixel(16, 16)));
             e.pageButton();
         }

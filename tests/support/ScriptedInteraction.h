@@ -4,6 +4,7 @@
 #include "canvas/SizeDialogModel.h"
 #include "edit/LineDialogModel.h"
 #include "edit/PaintDialogModel.h"
+#include "output/PreviewModel.h"
 
 #include <QImage>
 #include <QString>
@@ -56,7 +57,8 @@ public:
     int lineDialogRuns = 0, paintDialogRuns = 0;
     QStringList dialogCaptions;
 
-    std::vector<std::pair<QImage, QString>> previews;
+    std::vector<std::pair<QImage, QString>> previews; // map and caption, as shown
+    std::function<void(PreviewModel &)> previewScript;
     QStringList opened;
     int busyDepth = 0;
     int busyCalls = 0;
@@ -126,7 +128,12 @@ public:
         if (dialog.visible())
             dialog.cancel();
     }
-    void showPreview(const QImage &map, const QString &caption) override { previews.push_back({map, caption}); }
+    void runPreview(PreviewModel &preview) override
+    {
+        previews.push_back({preview.map(), preview.caption()});
+        if (previewScript)
+            previewScript(preview);
+    }
     void openInDefaultViewer(const QString &pathOrUrl) override { opened << pathOrUrl; }
     void setBusy(bool busy) override
     {
