@@ -3,6 +3,7 @@
 #include "app/KeyText.h"
 #include "edit/CellCommands.h"
 #include "edit/RangeCommands.h"
+#include "palette/IconMenus.h"
 #include "output/Output.h"
 #include "picture/FileWrite.h"
 
@@ -580,17 +581,21 @@ void Editor::wheel(WheelZone zone, int delta)
 
 // ---------------------------------------------------------------- palette
 
-void Editor::pressSheetA(int button, int x, int y, bool selectOnly)
+void Editor::pressSheetA(int button, int x, int y, bool selectOnly, QPoint globalPos)
 {
     const auto outcome = palette.pressSheetA(Palette::Button(button), x, y, canvas.rangeShown(), selectOnly);
     switch (outcome) {
     case Palette::AOutcome::Place: PlaceSelectedIcon(*this); break;
     case Palette::AOutcome::Tile: runRangeMenu(0); break; // the range menu's tiling, which dismisses the range
-    default: break; // the icon pop-up menus arrive later
+    case Palette::AOutcome::IconMenu: iconmenus::openIconMenu(palette, true, ui, globalPos); break;
+    case Palette::AOutcome::UserIconMenu:
+        iconmenus::openUserIconMenu({palette, userIcons, ui, CommonDialog1, caption, openIconMaker}, globalPos);
+        break;
+    case Palette::AOutcome::None: break;
     }
 }
 
-void Editor::pressSheetB(int button, int x, int y)
+void Editor::pressSheetB(int button, int x, int y, QPoint globalPos)
 {
     const auto outcome = palette.pressSheetB(Palette::Button(button), x, y, canvas.rangeShown());
     switch (outcome) {
@@ -599,7 +604,7 @@ void Editor::pressSheetB(int button, int x, int y)
         canvas.hideRangeFrameOnly();
         break;
     case Palette::BOutcome::Stamp: PlaceSheetBIcon(*this); break;
-    case Palette::BOutcome::IconMenu: break; // the icon pop-up menu arrives later
+    case Palette::BOutcome::IconMenu: iconmenus::openIconMenu(palette, false, ui, globalPos); break;
     }
 }
 

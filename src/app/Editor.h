@@ -6,6 +6,7 @@
 #include "canvas/SizeDialogModel.h"
 #include "canvas/UndoRing.h"
 #include "palette/Palette.h"
+#include "palette/UserIconStore.h"
 #include "picture/Picture.h"
 
 #include <QPoint>
@@ -30,6 +31,9 @@ public:
     MapCanvas canvas;
     UndoRing undo;
     Palette palette;
+    UserIconStore userIcons{palette};
+    // Opens the icon maker for the current user slot; empty until it exists.
+    std::function<void()> openIconMaker;
     SizeDialogModel sizeDialog;
     MainLayout layout;
     Interaction::FileDialog CommonDialog1;
@@ -87,8 +91,8 @@ public:
     void wheel(WheelZone zone, int delta);
 
     // Palette.
-    void pressSheetA(int button, int x, int y, bool selectOnly = false);
-    void pressSheetB(int button, int x, int y);
+    void pressSheetA(int button, int x, int y, bool selectOnly = false, QPoint globalPos = QPoint());
+    void pressSheetB(int button, int x, int y, QPoint globalPos = QPoint());
     void SelectNextIcon(bool selectOnly);
     void SelectPreviousIcon(bool selectOnly);
     void pageButton();

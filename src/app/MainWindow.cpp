@@ -163,13 +163,15 @@ void Form1::build()
     PictureA_->setPicture(&ed.palette.PictureA);
     PictureA_->setOverlays({&ed.palette.Shape2});
     PictureA_->onPress = [this](QMouseEvent *e) {
-        editor_->pressSheetA(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()));
+        editor_->pressSheetA(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()), false,
+                             e->globalPosition().toPoint());
         sync();
     };
     PictureB_ = new PictureView(PictureImg_);
     PictureB_->setPicture(&ed.palette.PictureB);
     PictureB_->onPress = [this](QMouseEvent *e) {
-        editor_->pressSheetB(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()));
+        editor_->pressSheetB(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()),
+                             e->globalPosition().toPoint());
         sync();
     };
 
