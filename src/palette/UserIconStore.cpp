@@ -22,8 +22,8 @@ QImage UserIconStore::fitted(const QImage &picture)
 bool UserIconStore::store(int slot, const QImage &icon)
 {
     const QImage square = icon.convertToFormat(QImage::Format_RGB32).copy(0, 0, 32, 32);
-    palette_.PictureA.CopyRect(32 * palette_.SelectedIconCol, 32 * palette_.SelectedIconRow, 32, 32, square);
-    palette_.PictureImg1.SetPicture(square);
+    palette_.sheetA.CopyRect(32 * palette_.SelectedIconCol, 32 * palette_.SelectedIconRow, 32, 32, square);
+    palette_.selectedIcon.SetPicture(square);
     palette_.forgetUserIcon(slot);
 
     QByteArray bytes;
@@ -38,7 +38,7 @@ bool UserIconStore::store(int slot, const QImage &icon)
 void UserIconStore::remove(int slot)
 {
     const int x = 32 * palette_.SelectedIconCol, y = 32 * palette_.SelectedIconRow;
-    palette_.PictureA.FillBox(x, y, x + 31, y + 31, palette_.EmptyIconColour);
+    palette_.sheetA.FillBox(x, y, x + 31, y + 31, palette_.EmptyIconColour);
     palette_.forgetUserIcon(slot);
     QFile::remove(palette_.UserIconPath(slot));
 }
