@@ -4,8 +4,10 @@
 #include "edit/CellCommands.h"
 #include "edit/RangeCommands.h"
 #include "output/Output.h"
+#include "output/Printing.h"
 #include "picture/FileWrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -215,7 +217,10 @@ void Editor::RunToolbarCommand(int index, int button)
         break;
     case 9: SaveMapFile(*this); break;
     case 8: ShowMapPreview(*this); break;
-    case 5: break; // printing arrives later
+    case 5:
+        PrintMap(ui, printDialog, canvas.Picture1, PictureSave,
+                 PrintDialogModel::settingsPath(dataDir, QCoreApplication::applicationFilePath()));
+        break;
     case 3:
         if (canvas.rangeShown())
             CopyRange(*this);

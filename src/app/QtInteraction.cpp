@@ -3,8 +3,13 @@
 #include "app/ArtworkCache.h"
 #include "canvas/SizeDialog.h"
 #include "output/PreviewWindow.h"
+#include "output/PrintDialog.h"
+#include "output/PrintDialogModel.h"
+#include "output/Printing.h"
+#include "output/PrintQueue.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -12,6 +17,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QUrl>
 
 namespace {
@@ -28,6 +38,10 @@ QMessageBox::StandardButton standardButton(Interaction::Answer a)
 }
 
 } // namespace
+
+QtInteraction::QtInteraction(QWidget *owner) : owner_(owner) {}
+
+QtInteraction::~QtInteraction() = default;
 
 Interaction::Answer QtInteraction::message(const QString &title, const QString &text, Icon icon,
                                            Buttons buttons, Answer defaultButton)
@@ -160,6 +174,80 @@ void QtInteraction::runSizeDialog(SizeDialogModel &dialog)
         sizeDialog_->setWindowIcon(artcache::windowIcon());
     }
     sizeDialog_->run(dialog);
+}
+
+QStringList QtInteraction::printerNames()
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QString QtInteraction::defaultPrinterName()
+{
+    return QPrinterInfo::defaultPrinterName();
+}
+
+void QtInteraction::runPrintDialog(PrintDialogModel &dialog)
+{
+    // Made on first use and then kept, hidden, like the model it shows.
+    if (!printDialog_) {
+        printDialog_ = new FormPrt(owner_);
+        printDialog_->setWindowIcon(artcache::windowIcon());
+        printDialog_->onProperties = [this](const QString &printer) { showPrinterProperties(printer); };
+    }
+    printDialog_->run(dialog);
+}
+
+void QtInteraction::showPrinterProperties(const QString &printer)
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printer.isEmpty())
+        printer_->setPrinterName(printer);
+    QPageSetupDialog setup(printer_.get(), printDialog_ ? static_cast<QWidget *>(printDialog_) : owner_);
+    setup.exec();
+}
+
+bool QtInteraction::printMap(const PrintJob &job)
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The printer object says what the printer can do: its resolution and
+    // margins on A4 in the chosen orientation, and what the properties set.
+    QPrinter &printer = *printer_;
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(job.printer);
+    if (!printer.isValid() || printer.printerName() != job.printer || job.copies < 1)
+        return false;
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(job.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+
+    setBusy(true);
+    // The job is made in memory, so that every step of handing it over can
+    // be checked; the copies are pages of this one job.
+    QByteArray pdf;
+    bool ok = false;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setCreator(QStringLiteral("kelvexa"));
+        QPainter painter;
+        ok = painter.begin(&writer);
+        const QSize printable = writer.pageLayout().paintRectPixels(writer.resolution()).size();
+        for (int page = 1; ok && page <= job.copies; ++page) {
+            if (page > 1)
+                ok = writer.newPage();
+            if (ok)
+                drawMapPage(painter, job.map, printable);
+        }
+        if (painter.isActive())
+            ok = painter.end() && ok;
+    }
+    ok = ok && sendPdfToQueue(job.printer, pdf, QStringLiteral("kelvexa"));
+    setBusy(false);
+    return ok;
 }
 
 void QtInteraction::showPreview(const QImage &map, const QString &caption)

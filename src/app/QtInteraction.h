@@ -3,14 +3,18 @@
 #include "picture/Interaction.h"
 
 #include <QPointer>
+#include <memory>
 
 class QWidget;
 class FormSize;
+class FormPrt;
+class QPrinter;
 
 // The real dialogs, clipboard and desktop services.
 class QtInteraction : public Interaction {
 public:
-    explicit QtInteraction(QWidget *owner = nullptr) : owner_(owner) {}
+    explicit QtInteraction(QWidget *owner = nullptr);
+    ~QtInteraction() override;
     void setOwner(QWidget *owner) { owner_ = owner; }
 
     Answer message(const QString &title, const QString &text, Icon icon, Buttons buttons,
@@ -24,6 +28,11 @@ public:
     int popupMenu(Menu menu, const QStringList &entries, const std::vector<bool> &enabled,
                   QPoint globalPos) override;
     void runSizeDialog(SizeDialogModel &dialog) override;
+    QStringList printerNames() override;
+    QString defaultPrinterName() override;
+    void runPrintDialog(PrintDialogModel &dialog) override;
+    void showPrinterProperties(const QString &printer) override;
+    bool printMap(const PrintJob &job) override;
     void showPreview(const QImage &map, const QString &caption) override;
     void openInDefaultViewer(const QString &pathOrUrl) override;
     void setBusy(bool busy) override;
@@ -36,4 +45,8 @@ private:
 
     QWidget *owner_ = nullptr;
     FormSize *sizeDialog_ = nullptr;
+    FormPrt *printDialog_ = nullptr;
+    // One printer object for the whole run, so what the properties set up
+    // for a printer holds for the jobs that follow.
+    std::unique_ptr<QPrinter> printer_;
 };

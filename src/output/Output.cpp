@@ -24,9 +24,14 @@ bool isPngName(const QString &name)
 
 void RenderMapForOutput(Editor &ed)
 {
+    RenderMapForOutput(ed.canvas.Picture1, ed.PictureSave);
+}
+
+void RenderMapForOutput(const Picture &map, Picture &output)
+{
     // The output picture takes the map's size and pixels; sharing the image
     // gives the same copy without clearing and copying 16 MB on every save.
-    ed.PictureSave.SetPicture(ed.canvas.Picture1.Image());
+    output.SetPicture(map.Image());
 }
 
 void SaveMapFile(Editor &ed)

@@ -6,6 +6,7 @@ class QString;
 
 // The map leaving the editor and coming back.
 void RenderMapForOutput(Editor &ed);
+void RenderMapForOutput(const Picture &map, Picture &output);
 void SaveMapFile(Editor &ed);
 void OpenPictureAsMap(Editor &ed);
 void ShowMapPreview(Editor &ed);

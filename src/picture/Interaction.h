@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+class PrintDialogModel;
 class SizeDialogModel;
 
 // Everything the user answers, and every platform service the editor asks
@@ -54,6 +55,24 @@ public:
 
     // The map size dialog works on the model while it is open.
     virtual void runSizeDialog(SizeDialogModel &dialog) = 0;
+
+    // Printers as the platform lists them, and the one it prints on unless
+    // told otherwise (empty when there is none).
+    virtual QStringList printerNames() = 0;
+    virtual QString defaultPrinterName() = 0;
+    // The print dialog works on the model while it is open.
+    virtual void runPrintDialog(PrintDialogModel &dialog) = 0;
+    // The platform's own page and printer setup for one printer, modal.
+    virtual void showPrinterProperties(const QString &printer) = 0;
+    // One job on A4: `copies` pages, each the map placed by drawMapPage.
+    struct PrintJob {
+        QString printer;
+        bool landscape = false;
+        int copies = 1;
+        QImage map;
+    };
+    // False when the job could not be built or handed to the printer.
+    virtual bool printMap(const PrintJob &job) = 0;
 
     // Preview window, modal until closed.
     virtual void showPreview(const QImage &map, const QString &caption) = 0;

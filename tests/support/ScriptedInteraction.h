@@ -2,6 +2,7 @@
 
 #include "picture/Interaction.h"
 #include "canvas/SizeDialogModel.h"
+#include "output/PrintDialogModel.h"
 
 #include <QImage>
 #include <QString>
@@ -45,6 +46,15 @@ public:
 
     std::function<void(SizeDialogModel &)> sizeDialogScript;
     int sizeDialogRuns = 0;
+
+    QStringList printers;
+    QString defaultPrinter;
+    // Answers the print dialog; unscripted, it presses "印刷開始".
+    std::function<void(PrintDialogModel &)> printDialogScript;
+    int printDialogRuns = 0;
+    QStringList propertiesShown;
+    std::vector<PrintJob> printJobs;
+    bool printFails = false;
 
     std::vector<std::pair<QImage, QString>> previews;
     QStringList opened;
@@ -96,6 +106,22 @@ public:
             sizeDialogScript(dialog);
         else
             dialog.ok();
+    }
+    QStringList printerNames() override { return printers; }
+    QString defaultPrinterName() override { return defaultPrinter; }
+    void runPrintDialog(PrintDialogModel &dialog) override
+    {
+        ++printDialogRuns;
+        if (printDialogScript)
+            printDialogScript(dialog);
+        else
+            dialog.close(PrintDialogModel::Print);
+    }
+    void showPrinterProperties(const QString &printer) override { propertiesShown << printer; }
+    bool printMap(const PrintJob &job) override
+    {
+        printJobs.push_back(job);
+        return !printFails;
     }
     void showPreview(const QImage &map, const QString &caption) override { previews.push_back({map, caption}); }
     void openInDefaultViewer(const QString &pathOrUrl) override { opened << pathOrUrl; }

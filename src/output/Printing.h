@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+class Interaction;
+class Picture;
+class PrintDialogModel;
+class QPainter;
+
+// Where the map goes on the printable area, in printer pixels: ten printer
+// pixels per map pixel, unless that does not fit; then the map shrinks to
+// leave four map pixels' worth of margin on the tighter side.
+struct PagePlacement {
+    double scale = 0;
+    double x = 0, y = 0, width = 0, height = 0;
+};
+PagePlacement placeMapOnPage(QSize map, QSize printable);
+
+// One copy: the map stretched with sharp pixels and a black frame of one
+// printer pixel around it. The painter's origin is the printable area's
+// top-left corner.
+void drawMapPage(QPainter &painter, const QImage &map, QSize printable);
+
+// The message for a job that did not reach the printer.
+QString printFailedText();
+
+// PrintMap: asks through the print dialog, then prints the output picture
+// made from the map, each copy on its own page of one job.
+void PrintMap(Interaction &ui, PrintDialogModel &dialog, const Picture &map, Picture &output,
+              const QString &printerSettingsPath);
