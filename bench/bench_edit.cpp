@@ -25,6 +25,11 @@ public:
     void setClipboardImage(const QImage &image) override { clipboard = image; }
     int popupMenu(Menu, const QStringList &, const std::vector<bool> &, QPoint) override { return -1; }
     void runSizeDialog(SizeDialogModel &) override {}
+    QStringList printerNames() override { return {}; }
+    QString defaultPrinterName() override { return {}; }
+    void runPrintDialog(PrintDialogModel &) override {}
+    void showPrinterProperties(const QString &) override {}
+    bool printMap(const PrintJob &) override { return false; }
     void showPreview(const QImage &, const QString &) override {}
     void openInDefaultViewer(const QString &) override {}
     void setBusy(bool) override {}

@@ -9,7 +9,6 @@
 #include "output/PrintQueue.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -19,7 +18,6 @@
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QUrl>
@@ -224,28 +222,8 @@ bool QtInteraction::printMap(const PrintJob &job)
     setBusy(true);
     // The job is made in memory, so that every step of handing it over can
     // be checked; the copies are pages of this one job.
-    QByteArray pdf;
-    bool ok = false;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setResolution(printer.resolution());
-        writer.setPageLayout(printer.pageLayout());
-        writer.setCreator(QStringLiteral("kelvexa"));
-        QPainter painter;
-        ok = painter.begin(&writer);
-        const QSize printable = writer.pageLayout().paintRectPixels(writer.resolution()).size();
-        for (int page = 1; ok && page <= job.copies; ++page) {
-            if (page > 1)
-                ok = writer.newPage();
-            if (ok)
-                drawMapPage(painter, job.map, printable);
-        }
-        if (painter.isActive())
-            ok = painter.end() && ok;
-    }
-    ok = ok && sendPdfToQueue(job.printer, pdf, QStringLiteral("kelvexa"));
+    const QByteArray pdf = printJobPdf(job.map, job.copies, printer.pageLayout(), printer.resolution());
+    const bool ok = !pdf.isEmpty() && sendPdfToQueue(job.printer, pdf, QStringLiteral("kelvexa"));
     setBusy(false);
     return ok;
 }

@@ -5,7 +5,9 @@
 #include "picture/Interaction.h"
 #include "picture/Picture.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
 
 PagePlacement placeMapOnPage(QSize map, QSize printable)
@@ -44,6 +46,32 @@ void drawMapPage(QPainter &painter, const QImage &map, QSize printable)
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(target);
     painter.restore();
+}
+
+QByteArray printJobPdf(const QImage &map, int copies, const QPageLayout &layout, int resolution)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    bool ok = false;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(resolution);
+        writer.setPageLayout(layout);
+        writer.setCreator(QStringLiteral("kelvexa"));
+        QPainter painter;
+        ok = copies >= 1 && painter.begin(&writer);
+        const QSize printable = layout.paintRectPixels(resolution).size();
+        for (int page = 1; ok && page <= copies; ++page) {
+            if (page > 1)
+                ok = writer.newPage();
+            if (ok)
+                drawMapPage(painter, map, printable);
+        }
+        if (painter.isActive())
+            ok = painter.end() && ok;
+    }
+    return ok ? pdf : QByteArray();
 }
 
 QString printFailedText()

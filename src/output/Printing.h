@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QPageLayout>
 #include <QSize>
 #include <QString>
 
@@ -22,6 +24,10 @@ PagePlacement placeMapOnPage(QSize map, QSize printable);
 // printer pixel around it. The painter's origin is the printable area's
 // top-left corner.
 void drawMapPage(QPainter &painter, const QImage &map, QSize printable);
+
+// The whole job as a PDF: `copies` pages laid out as `layout` says, at the
+// printer's resolution. Empty when it could not be made.
+QByteArray printJobPdf(const QImage &map, int copies, const QPageLayout &layout, int resolution);
 
 // The message for a job that did not reach the printer.
 QString printFailedText();
