@@ -19,10 +19,14 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrintEngine>
 #include <QPrinterInfo>
 #include <QUrl>
 
 namespace {
+
+// Where Qt's print engine keeps the job options its setup dialogs choose.
+constexpr int kCupsOptionsProperty = 0xfe00;
 
 QMessageBox::StandardButton standardButton(Interaction::Answer a)
 {
@@ -223,7 +227,11 @@ bool QtInteraction::printMap(const PrintJob &job)
     // The job is made in memory, so that every step of handing it over can
     // be checked; the copies are pages of this one job.
     const QByteArray pdf = printJobPdf(job.map, job.copies, printer.pageLayout(), printer.resolution());
-    const bool ok = !pdf.isEmpty() && sendPdfToQueue(job.printer, pdf, QStringLiteral("kelvexa"));
+    // What the properties chose that is not page geometry (pages per sheet
+    // and the like) travels with the job as the print system's options.
+    const QStringList options =
+        printer.printEngine()->property(QPrintEngine::PrintEnginePropertyKey(kCupsOptionsProperty)).toStringList();
+    const bool ok = !pdf.isEmpty() && sendPdfToQueue(job.printer, pdf, QStringLiteral("kelvexa"), options);
     setBusy(false);
     return ok;
 }
