@@ -169,15 +169,15 @@ class TestPrint : public QObject {
             n = jobFolder(queue) + QLatin1Char('/') + n;
         return names;
     }
-    // The newest job that arrives on the queue after `before` jobs.
-    QString waitForJob(const QString &queue, int before)
+    // The job that arrives on the queue besides those there before.
+    QString waitForJob(const QString &queue, const QStringList &before)
     {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 30000) {
-            const QStringList now = jobs(queue);
-            if (now.size() > before)
-                return now.constFirst();
+            for (const QString &job : jobs(queue))
+                if (!before.contains(job))
+                    return job;
             QThread::msleep(100);
         }
         return {};
@@ -585,13 +585,13 @@ private slots:
         Picture map(mapSize.width(), mapSize.height(), kWhite), output(0, 0, kWhite);
         map.SetPicture(image);
         PrintDialogModel dialog;
-        const int before = int(jobs(kQueueB).size());
+        const QStringList before = jobs(kQueueB);
         PrintMap(ui, dialog, map, output, settings);
         QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.messages.join(QLatin1Char('\n'))));
 
         const QString pdf = waitForJob(kQueueB, before);
         QVERIFY2(!pdf.isEmpty(), "no job reached the queue");
-        QCOMPARE(jobs(kQueueB).size(), before + 1); // one job, however many copies
+        QCOMPARE(jobs(kQueueB).size(), before.size() + 1); // one job, however many copies
         QCOMPARE(readAll(settings), (kQueueB + QStringLiteral("\r\n\r\n\r\n\r\n\r\n")).toUtf8());
 
         const PdfInfo info = pdfInfo(pdf);
