@@ -2,6 +2,7 @@
 
 #include "app/ArtworkCache.h"
 #include "canvas/SizeDialog.h"
+#include "output/PreviewModel.h"
 #include "output/PreviewWindow.h"
 #include "output/PrintDialog.h"
 #include "output/PrintDialogModel.h"
@@ -172,10 +173,18 @@ void QtInteraction::runSizeDialog(SizeDialogModel &dialog)
 {
     // Made on first use and then kept, hidden, so it opens as it was left.
     if (!sizeDialog_) {
-        sizeDialog_ = new FormSize(owner_);
+        sizeDialog_ = new SizeDialog(owner_);
         sizeDialog_->setWindowIcon(artcache::windowIcon());
     }
     sizeDialog_->run(dialog);
+}
+
+void QtInteraction::runPreview(PreviewModel &preview)
+{
+    // A fresh window each time, destroyed on close.
+    PreviewWindow window(preview, owner_);
+    window.setWindowIcon(artcache::windowIcon());
+    window.exec();
 }
 
 QStringList QtInteraction::printerNames()
@@ -192,7 +201,7 @@ void QtInteraction::runPrintDialog(PrintDialogModel &dialog)
 {
     // Made on first use and then kept, hidden, like the model it shows.
     if (!printDialog_) {
-        printDialog_ = new FormPrt(owner_);
+        printDialog_ = new PrintDialog(owner_);
         printDialog_->setWindowIcon(artcache::windowIcon());
         printDialog_->onProperties = [this](const QString &printer) { showPrinterProperties(printer); };
     }
@@ -234,15 +243,6 @@ bool QtInteraction::printMap(const PrintJob &job)
     const bool ok = !pdf.isEmpty() && sendPdfToQueue(job.printer, pdf, QStringLiteral("kelvexa"), options);
     setBusy(false);
     return ok;
-}
-
-void QtInteraction::showPreview(const QImage &map, const QString &caption)
-{
-    // A fresh window each time, so every preview starts at the first zoom.
-    auto *window = new Form2(map, caption, owner_);
-    window->setWindowIcon(artcache::windowIcon());
-    window->exec();
-    delete window;
 }
 
 void QtInteraction::openInDefaultViewer(const QString &pathOrUrl)

@@ -6,8 +6,8 @@
 #include <memory>
 
 class QWidget;
-class FormSize;
-class FormPrt;
+class SizeDialog;
+class PrintDialog;
 class QPrinter;
 
 // The real dialogs, clipboard and desktop services.
@@ -28,12 +28,12 @@ public:
     int popupMenu(Menu menu, const QStringList &entries, const std::vector<bool> &enabled,
                   QPoint globalPos) override;
     void runSizeDialog(SizeDialogModel &dialog) override;
+    void runPreview(PreviewModel &preview) override;
+    void runPrintDialog(PrintDialogModel &dialog) override;
     QStringList printerNames() override;
     QString defaultPrinterName() override;
-    void runPrintDialog(PrintDialogModel &dialog) override;
     void showPrinterProperties(const QString &printer) override;
     bool printMap(const PrintJob &job) override;
-    void showPreview(const QImage &map, const QString &caption) override;
     void openInDefaultViewer(const QString &pathOrUrl) override;
     void setBusy(bool busy) override;
 
@@ -44,8 +44,8 @@ private:
     bool runFileDialog(FileDialog &dialog, bool save);
 
     QWidget *owner_ = nullptr;
-    FormSize *sizeDialog_ = nullptr;
-    FormPrt *printDialog_ = nullptr;
+    SizeDialog *sizeDialog_ = nullptr;
+    PrintDialog *printDialog_ = nullptr;
     // One printer object for the whole run, so what the properties set up
     // for a printer holds for the jobs that follow.
     std::unique_ptr<QPrinter> printer_;

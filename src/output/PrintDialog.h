@@ -9,12 +9,12 @@ class QLineEdit;
 class QPushButton;
 class PrintDialogModel;
 
-// FormPrt: shows the print model's printer list, paper and copies; every
-// close, by button, Esc or the title bar, goes through the model.
-class FormPrt : public QDialog {
+// The print dialog's window: shows the model's printer list, paper and
+// copies; every close, by button, Esc or the title bar, goes through the model.
+class PrintDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit FormPrt(QWidget *parent = nullptr);
+    explicit PrintDialog(QWidget *parent = nullptr);
 
     // Modal until "印刷開始", "キャンセル", Esc or the title bar's close.
     void run(PrintDialogModel &model);
@@ -24,11 +24,11 @@ public:
     // "プロパティ" asks for the chosen printer's own setup.
     std::function<void(const QString &printer)> onProperties;
 
-    QComboBox *ComboPrt;
+    QComboBox *printerList;
     QPushButton *propertiesButton;
     QLabel *borderlessNote;
-    QComboBox *ComboPaper;
-    QLineEdit *TextPrt;
+    QComboBox *paperList;
+    QLineEdit *copiesField;
     QPushButton *printButton;
     QPushButton *cancelButton;
 

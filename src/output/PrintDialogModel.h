@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// FormPrt without its window: the printer list, paper and copies, the result
-// flag, and the printer that is current for printing. Made once and kept, so
-// the list, the paper and the copies last while the program runs.
+// The print dialog without its window: the printer list, paper and copies,
+// the result flag, and the printer that is current for printing. Made once
+// and kept, so the list, the paper and the copies last while the program runs.
 class PrintDialogModel {
 public:
     static constexpr int kCopiesMaxLength = 3;

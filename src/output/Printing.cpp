@@ -1,9 +1,8 @@
 #include "output/Printing.h"
 
+#include "edit/EditContext.h"
 #include "output/Output.h"
 #include "output/PrintDialogModel.h"
-#include "picture/Interaction.h"
-#include "picture/Picture.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -79,9 +78,9 @@ QString printFailedText()
     return QStringLiteral("印刷できませんでした。プリンタの状態を確認して下さい");
 }
 
-void PrintMap(Interaction &ui, PrintDialogModel &dialog, const Picture &map, Picture &output,
-              const QString &printerSettingsPath)
+void PrintMap(EditContext &ctx, PrintDialogModel &dialog, const QString &printerSettingsPath)
 {
+    Interaction &ui = ctx.ui;
     if (!dialog.loaded()) {
         if (!dialog.load(ui.printerNames(), ui.defaultPrinterName(), printerSettingsPath))
             ui.message(PrintDialogModel::caption(), PrintDialogModel::noPrinterText(), Interaction::Icon::Error,
@@ -95,12 +94,12 @@ void PrintMap(Interaction &ui, PrintDialogModel &dialog, const Picture &map, Pic
     if (dialog.cancelled())
         return;
 
-    RenderMapForOutput(map, output);
+    RenderMapForOutput(ctx);
     Interaction::PrintJob job;
     job.printer = dialog.currentPrinter();
     job.landscape = dialog.landscape();
     job.copies = dialog.copies();
-    job.map = output.Image();
+    job.map = ctx.outputPicture.Image();
     // A job that does not reach the printer is never passed off as printed.
     if (job.printer.isEmpty() || !ui.printMap(job))
         ui.message(PrintDialogModel::caption(), printFailedText(), Interaction::Icon::Error,

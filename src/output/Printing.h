@@ -6,8 +6,7 @@
 #include <QSize>
 #include <QString>
 
-class Interaction;
-class Picture;
+struct EditContext;
 class PrintDialogModel;
 class QPainter;
 
@@ -33,6 +32,6 @@ QByteArray printJobPdf(const QImage &map, int copies, const QPageLayout &layout,
 QString printFailedText();
 
 // PrintMap: asks through the print dialog, then prints the output picture
-// made from the map, each copy on its own page of one job.
-void PrintMap(Interaction &ui, PrintDialogModel &dialog, const Picture &map, Picture &output,
-              const QString &printerSettingsPath);
+// made from the map, each copy on its own page of one job. The printer
+// settings file is read on the first print only.
+void PrintMap(EditContext &ctx, PrintDialogModel &dialog, const QString &printerSettingsPath);

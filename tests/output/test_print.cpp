@@ -58,6 +58,16 @@ QImage sampleMap(int w, int h)
     return img;
 }
 
+// The print command on an editor whose map is `image`; gives back the
+// editor's output picture as the command left it.
+QImage printMap(Interaction &ui, PrintDialogModel &dialog, const QImage &image, const QString &settings)
+{
+    Editor ed(ui, QString(), QString(), QString());
+    ed.canvas.mapPicture.SetPicture(image);
+    PrintMap(ed.ctx, dialog, settings);
+    return ed.outputPicture.Image();
+}
+
 struct Tool {
     int code = -1;
     QByteArray out;
@@ -401,17 +411,15 @@ private slots:
             d.close(PrintDialogModel::Print);
         };
         QTemporaryDir dir;
-        Picture map(64, 96, kWhite), output(0, 0, kWhite);
-        map.SetPicture(sampleMap(64, 96));
         PrintDialogModel dialog;
-        PrintMap(ui, dialog, map, output, dir.filePath(QStringLiteral("k")));
+        const QImage output = printMap(ui, dialog, sampleMap(64, 96), dir.filePath(QStringLiteral("k")));
         QCOMPARE(ui.printJobs.size(), size_t(1));
         const auto &job = ui.printJobs.front();
         QCOMPARE(job.printer, QStringLiteral("B"));
         QVERIFY(job.landscape);
         QCOMPARE(job.copies, 3);
         QCOMPARE(job.map, sampleMap(64, 96));
-        QCOMPARE(output.Image(), sampleMap(64, 96));
+        QCOMPARE(output, sampleMap(64, 96));
         QVERIFY(ui.messages.empty());
 
         // The dialog is made once: the list stays as it was, the choices last.
@@ -422,7 +430,7 @@ private slots:
             QCOMPARE(d.copiesText(), QStringLiteral("3"));
             d.close(PrintDialogModel::Cancel);
         };
-        PrintMap(ui, dialog, map, output, dir.filePath(QStringLiteral("k")));
+        printMap(ui, dialog, sampleMap(64, 96), dir.filePath(QStringLiteral("k")));
         QCOMPARE(ui.printDialogRuns, 2);
         QCOMPARE(ui.printJobs.size(), size_t(1));
     }
@@ -446,9 +454,8 @@ private slots:
                 d.close(PrintDialogModel::Cancel);
         };
         QTemporaryDir dir;
-        Picture map(32, 32, kWhite), output(0, 0, kWhite);
         PrintDialogModel dialog;
-        PrintMap(ui, dialog, map, output, dir.filePath(QStringLiteral("k")));
+        printMap(ui, dialog, sampleMap(32, 32), dir.filePath(QStringLiteral("k")));
         QVERIFY(ui.printJobs.empty());
         QCOMPARE(dialog.currentPrinter(), QStringLiteral("B"));
         QCOMPARE(dialog.copiesText(), QStringLiteral("1"));
@@ -476,9 +483,8 @@ private slots:
         ui.defaultPrinter = printers.value(0);
         ui.printFails = printFails;
         QTemporaryDir dir;
-        Picture map(32, 32, kWhite), output(0, 0, kWhite);
         PrintDialogModel dialog;
-        PrintMap(ui, dialog, map, output, dir.filePath(QStringLiteral("k")));
+        printMap(ui, dialog, sampleMap(32, 32), dir.filePath(QStringLiteral("k")));
         QCOMPARE(int(ui.printJobs.size()), jobs);
         QCOMPARE(int(ui.messages.size()), texts.size());
         for (int i = 0; i < texts.size(); ++i) {
@@ -494,8 +500,8 @@ private slots:
         f.ui.printers = {QStringLiteral("A")};
         f.ui.defaultPrinter = QStringLiteral("A");
         const QImage map = sampleMap(f->canvas.mapWidth(), f->canvas.mapHeight());
-        f->canvas.Picture1.SetPicture(map, false);
-        f->RunToolbarCommand(5, 1);
+        f->canvas.mapPicture.SetPicture(map, false);
+        f->RunToolbarCommand(ToolbarButton::Print, 1);
         QCOMPARE(f.ui.printDialogRuns, 1);
         QCOMPARE(f.ui.printJobs.size(), size_t(1));
         QCOMPARE(f.ui.printJobs.front().map, map);
@@ -512,26 +518,26 @@ private slots:
         PrintDialogModel m;
         m.load({QStringLiteral("A"), QStringLiteral("B")}, QStringLiteral("A"), path);
         m.show();
-        FormPrt form;
+        PrintDialog form;
         QString propertiesFor;
         form.onProperties = [&](const QString &p) { propertiesFor = p; };
         form.attach(&m);
         form.show();
         QCOMPARE(form.windowTitle(), QStringLiteral("印刷"));
-        QCOMPARE(form.ComboPrt->currentText(), QStringLiteral("A"));
-        QCOMPARE(form.ComboPaper->count(), 2);
-        QCOMPARE(form.TextPrt->text(), QStringLiteral("1"));
+        QCOMPARE(form.printerList->currentText(), QStringLiteral("A"));
+        QCOMPARE(form.paperList->count(), 2);
+        QCOMPARE(form.copiesField->text(), QStringLiteral("1"));
         QVERIFY(form.printButton->isDefault());
         QVERIFY(!QFileInfo::exists(path)); // filling the list is no pick
 
-        emit form.ComboPrt->activated(1);
-        form.ComboPrt->setCurrentIndex(1);
+        emit form.printerList->activated(1);
+        form.printerList->setCurrentIndex(1);
         QCOMPARE(readAll(path), QByteArray("B\r\n\r\n\r\n\r\n\r\n"));
-        form.ComboPaper->setCurrentIndex(1);
+        form.paperList->setCurrentIndex(1);
         QVERIFY(m.landscape());
-        form.TextPrt->clear();
+        form.copiesField->clear();
         for (const QChar c : QStringLiteral("１２３４"))
-            QTest::sendKeyEvent(QTest::Click, form.TextPrt, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, form.copiesField, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QCOMPARE(m.copiesText(), QStringLiteral("１２３"));
         form.propertiesButton->click();
         QCOMPARE(propertiesFor, QStringLiteral("B"));
@@ -582,11 +588,9 @@ private slots:
             d.close(PrintDialogModel::Print);
         };
         const QImage image = sampleMap(mapSize.width(), mapSize.height());
-        Picture map(mapSize.width(), mapSize.height(), kWhite), output(0, 0, kWhite);
-        map.SetPicture(image);
         PrintDialogModel dialog;
         const QStringList before = jobs(kQueueB);
-        PrintMap(ui, dialog, map, output, settings);
+        printMap(ui, dialog, image, settings);
         QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.messages.join(QLatin1Char('\n'))));
 
         const QString pdf = waitForJob(kQueueB, before);
@@ -677,9 +681,8 @@ private slots:
             d.close(PrintDialogModel::Print);
         };
         QTemporaryDir data;
-        Picture map(64, 64, kWhite), output(0, 0, kWhite);
         PrintDialogModel dialog;
-        PrintMap(ui, dialog, map, output, data.filePath(QStringLiteral("k")));
+        printMap(ui, dialog, sampleMap(64, 64), data.filePath(QStringLiteral("k")));
         QCOMPARE(ui.messages, QStringList{QStringLiteral("印刷|") + printFailedText()});
         QVERIFY(jobs(QStringLiteral("kelvexa-closed")).isEmpty());
     }

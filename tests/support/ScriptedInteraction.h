@@ -2,6 +2,7 @@
 
 #include "picture/Interaction.h"
 #include "canvas/SizeDialogModel.h"
+#include "output/PreviewModel.h"
 #include "output/PrintDialogModel.h"
 
 #include <QImage>
@@ -47,6 +48,9 @@ public:
     std::function<void(SizeDialogModel &)> sizeDialogScript;
     int sizeDialogRuns = 0;
 
+    std::vector<std::pair<QImage, QString>> previews; // map and caption, as shown
+    std::function<void(PreviewModel &)> previewScript;
+
     QStringList printers;
     QString defaultPrinter;
     // Answers the print dialog; unscripted, it presses "印刷開始".
@@ -56,7 +60,6 @@ public:
     std::vector<PrintJob> printJobs;
     bool printFails = false;
 
-    std::vector<std::pair<QImage, QString>> previews;
     QStringList opened;
     int busyDepth = 0;
     int busyCalls = 0;
@@ -107,8 +110,12 @@ public:
         else
             dialog.ok();
     }
-    QStringList printerNames() override { return printers; }
-    QString defaultPrinterName() override { return defaultPrinter; }
+    void runPreview(PreviewModel &preview) override
+    {
+        previews.push_back({preview.map(), preview.caption()});
+        if (previewScript)
+            previewScript(preview);
+    }
     void runPrintDialog(PrintDialogModel &dialog) override
     {
         ++printDialogRuns;
@@ -117,13 +124,14 @@ public:
         else
             dialog.close(PrintDialogModel::Print);
     }
+    QStringList printerNames() override { return printers; }
+    QString defaultPrinterName() override { return defaultPrinter; }
     void showPrinterProperties(const QString &printer) override { propertiesShown << printer; }
     bool printMap(const PrintJob &job) override
     {
         printJobs.push_back(job);
         return !printFails;
     }
-    void showPreview(const QImage &map, const QString &caption) override { previews.push_back({map, caption}); }
     void openInDefaultViewer(const QString &pathOrUrl) override { opened << pathOrUrl; }
     void setBusy(bool busy) override
     {
