@@ -26,6 +26,11 @@ public:
     int popupMenu(Menu, const QStringList &, const std::vector<bool> &, QPoint) override { return -1; }
     void runSizeDialog(SizeDialogModel &) override {}
     void runPreview(PreviewModel &) override {}
+    void runPrintDialog(PrintDialogModel &) override {}
+    QStringList printerNames() override { return {}; }
+    QString defaultPrinterName() override { return {}; }
+    void showPrinterProperties(const QString &) override {}
+    bool printMap(const PrintJob &) override { return false; }
     void openInDefaultViewer(const QString &) override {}
     void setBusy(bool) override {}
 };

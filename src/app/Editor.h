@@ -8,6 +8,7 @@
 #include "canvas/SizeDialogModel.h"
 #include "canvas/UndoRing.h"
 #include "edit/EditContext.h"
+#include "output/PrintDialogModel.h"
 #include "palette/Palette.h"
 #include "palette/UserIconStore.h"
 #include "picture/Interaction.h"
@@ -42,6 +43,7 @@ public:
     // Opens the icon maker for the current user slot; empty until it exists.
     std::function<void()> openIconMaker;
     SizeDialogModel sizeDialog;
+    PrintDialogModel printDialog;
     MainLayout layout;
     Interaction::FileDialog fileDialog;
 

@@ -3,14 +3,18 @@
 #include "picture/Interaction.h"
 
 #include <QPointer>
+#include <memory>
 
 class QWidget;
 class SizeDialog;
+class PrintDialog;
+class QPrinter;
 
 // The real dialogs, clipboard and desktop services.
 class QtInteraction : public Interaction {
 public:
-    explicit QtInteraction(QWidget *owner = nullptr) : owner_(owner) {}
+    explicit QtInteraction(QWidget *owner = nullptr);
+    ~QtInteraction() override;
     void setOwner(QWidget *owner) { owner_ = owner; }
 
     Answer message(const QString &title, const QString &text, Icon icon, Buttons buttons,
@@ -25,6 +29,11 @@ public:
                   QPoint globalPos) override;
     void runSizeDialog(SizeDialogModel &dialog) override;
     void runPreview(PreviewModel &preview) override;
+    void runPrintDialog(PrintDialogModel &dialog) override;
+    QStringList printerNames() override;
+    QString defaultPrinterName() override;
+    void showPrinterProperties(const QString &printer) override;
+    bool printMap(const PrintJob &job) override;
     void openInDefaultViewer(const QString &pathOrUrl) override;
     void setBusy(bool busy) override;
 
@@ -36,4 +45,8 @@ private:
 
     QWidget *owner_ = nullptr;
     SizeDialog *sizeDialog_ = nullptr;
+    PrintDialog *printDialog_ = nullptr;
+    // One printer object for the whole run, so what the properties set up
+    // for a printer holds for the jobs that follow.
+    std::unique_ptr<QPrinter> printer_;
 };
