@@ -94,7 +94,7 @@ void KeyTextServer::accept()
         auto *idle = new QTimer(socket);
         idle->setSingleShot(true);
         connect(idle, &QTimer::timeout, socket, [socket] { socket->abort(); });
-        idle->start(kIdleMilliseconds);
+        idle->start(idleMilliseconds_);
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
         if (socket->bytesAvailable())
@@ -115,19 +115,32 @@ void KeyTextServer::read(QLocalSocket *socket)
         return;
     }
     socket->setProperty("done", true);
+    // The command may open a message box and wait for the user far longer
+    // than a silent client is given: the line is in, so the limit is over.
+    if (auto *idle = socket->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+        idle->stop();
     const QByteArray bytes = socket->read(end + 1).chopped(1);
     const auto text = decode(bytes);
     if (!text) {
         socket->abort();
         return;
     }
+    // Run outside the socket's own signal: a box's event loop may see the
+    // socket go away, and nothing of it may be on the stack then. Key text
+    // arriving while a box is open runs inside that box's loop, as a direct
+    // hand-over would.
     QPointer<QLocalSocket> alive(socket);
-    emit keyText(*text);
-    if (alive && alive->state() == QLocalSocket::ConnectedState) {
-        alive->write("OK\n");
-        alive->flush();
-        alive->disconnectFromServer();
-    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, alive, text = *text] {
+            emit keyText(text);
+            if (alive && alive->state() == QLocalSocket::ConnectedState) {
+                alive->write("OK\n");
+                alive->flush();
+                alive->disconnectFromServer();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 int KeyTextServer::sendKeys(const QString &text)

@@ -23,6 +23,9 @@ public:
     static QString socketPath();
     bool listen();
 
+    // How long a client may stay connected without sending a whole line.
+    void setIdleLimit(int milliseconds) { idleMilliseconds_ = milliseconds; }
+
     // What a message of raw bytes means: the text, or nothing when it is too
     // long or not valid UTF-8.
     static std::optional<QString> decode(const QByteArray &bytes);
@@ -38,4 +41,5 @@ private:
     void read(QLocalSocket *socket);
 
     QLocalServer *server_ = nullptr;
+    int idleMilliseconds_ = kIdleMilliseconds;
 };

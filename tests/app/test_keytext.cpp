@@ -72,6 +72,33 @@ private slots:
         QCOMPARE(got.last(), QStringLiteral("13_0"));
     }
 
+    void commandHeldPastTheIdleLimit()
+    {
+        KeyTextServer server;
+        server.setIdleLimit(200);
+        QVERIFY(server.listen());
+        QStringList got;
+        QLocalSocket second;
+        QByteArray secondReply;
+        connect(&server, &KeyTextServer::keyText, this, [&](const QString &t) {
+            got << t;
+            if (t != QStringLiteral("90_2"))
+                return;
+            // A message box left open past the idle limit; meanwhile another
+            // sender's key text comes in.
+            second.connectToServer(KeyTextServer::socketPath());
+            if (second.waitForConnected(1000))
+                second.write("13_0\n");
+            QEventLoop box;
+            QTimer::singleShot(700, &box, &QEventLoop::quit);
+            box.exec();
+            secondReply = second.readAll();
+        });
+        QCOMPARE(exchange("90_2\n"), QByteArray("OK\n"));
+        QCOMPARE(got, (QStringList{"90_2", "13_0"}));
+        QCOMPARE(secondReply, QByteArray("OK\n"));
+    }
+
     void noEditorRunning()
     {
         QCOMPARE(KeyTextServer::sendKeys("39_0"), 1);
