@@ -1,5 +1,6 @@
 #include "app/KeyText.h"
 #include "support/EditorFixture.h"
+#include "support/FullDisk.h"
 
 #include <QtTest>
 
@@ -115,6 +116,23 @@ private slots:
         QVERIFY(!ed.WriteSettings());
         ed.exitSequence(); // still ends quietly
         QVERIFY(ui.messages.empty());
+    }
+
+    void settingsOnAFullDiskKeepTheirOldFile()
+    {
+        FullDisk disk;
+        REQUIRE_FULL_DISK(disk);
+        const QString share = disk.path() + "/share";
+        QDir().mkpath(share + "/kelvexa6");
+        const QByteArray old("Ver. 7.00   \r\n\r\n\r\n\r\n");
+        writeFile(share + "/kelvexa6/vexaL.ini", old);
+        ScriptedInteraction ui;
+        Editor ed(ui, "/opt/kelvexa6", share, QString());
+        ed.startUp();
+        QVERIFY(disk.fill());
+        QVERIFY(!ed.WriteSettings());
+        QCOMPARE(readFile(share + "/kelvexa6/vexaL.ini"), old);
+        QCOMPARE(QDir(share + "/kelvexa6").entryList(QDir::Files | QDir::Hidden), QStringList{"vexaL.ini"});
     }
 
     void layoutPass_data()

@@ -3,6 +3,7 @@
 #include "output/PreviewWindow.h"
 #include "output/PreviewZoom.h"
 #include "support/EditorFixture.h"
+#include "support/FullDisk.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -524,6 +525,31 @@ private slots:
         QCOMPARE(f.ui.messages.back().icon, Interaction::Icon::Error);
         QCOMPARE(readAll(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
+
+    void saveOntoAFullDiskLeavesTheOldFileWhole_data() { failedSaveLeavesTheOldFileWhole_data(); }
+    void saveOntoAFullDiskLeavesTheOldFileWhole()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        FullDisk disk;
+        REQUIRE_FULL_DISK(disk);
+        const QString path = disk.path() + QLatin1Char('/') + name;
+        const QByteArray old(600, 'o');
+        writeAll(path, old);
+        QVERIFY(disk.fill());
+        EditorFixture f;
+        setMap(*f, sampleMap(128, 256)); // no noise: a few kilobytes, held in the writer's buffer
+        f.ui.fileAnswers.push_back(std::make_pair(path, type));
+        f.ui.answers.push_back(Answer::Yes);
+        f->RunToolbarCommand(9, 1);
+        QVERIFY(!f.ui.messages.empty());
+        QCOMPARE(f.ui.messages.back().title, title);
+        QCOMPARE(f.ui.messages.back().text, QStringLiteral("正しく保存できていない可能性があります"));
+        QCOMPARE(f.ui.messages.back().icon, Interaction::Icon::Error);
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{".filler", name}));
     }
 
     void pngHeaderIsReadByteByByte_data()
