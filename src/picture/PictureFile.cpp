@@ -5,8 +5,75 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <algorithm>
 
 namespace picturefile {
+
+namespace {
+
+constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+
+quint32 be32(const QByteArray &b, int at)
+{
+    const auto *d = reinterpret_cast<const uchar *>(b.constData()) + at;
+    return (quint32(d[0]) << 24) | (quint32(d[1]) << 16) | (quint32(d[2]) << 8) | d[3];
+}
+
+quint32 le32(const QByteArray &b, int at)
+{
+    const auto *d = reinterpret_cast<const uchar *>(b.constData()) + at;
+    return (quint32(d[3]) << 24) | (quint32(d[2]) << 16) | (quint32(d[1]) << 8) | d[0];
+}
+
+// Every PNG an icon file holds must keep its chunks inside its own entry.
+bool icoEntriesFit(QIODevice &device)
+{
+    const qint64 size = device.size();
+    if (!device.seek(0))
+        return false;
+    const QByteArray head = device.read(6);
+    if (head.size() < 6)
+        return false;
+    const int count = uchar(head[4]) | (uchar(head[5]) << 8);
+    for (int i = 0; i < count; ++i) {
+        if (!device.seek(6 + 16 * qint64(i)))
+            return false;
+        const QByteArray entry = device.read(16);
+        if (entry.size() < 16)
+            return false;
+        const qint64 bytes = le32(entry, 8), offset = le32(entry, 12);
+        if (offset >= size || !device.seek(offset))
+            continue;
+        if (device.read(8) != QByteArray(kPngSignature, 8))
+            continue;
+        if (!pngChunksFit(device, offset, std::min(size, offset + bytes)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool pngChunksFit(QIODevice &device, qint64 start, qint64 end)
+{
+    if (!device.seek(start) || device.read(8) != QByteArray(kPngSignature, 8))
+        return false;
+    qint64 at = start + 8;
+    while (at < end) {
+        if (end - at < 12 || !device.seek(at))
+            return false;
+        const QByteArray head = device.read(8);
+        if (head.size() < 8)
+            return false;
+        const quint32 length = be32(head, 0);
+        if (length > 0x7FFFFFFFu || qint64(length) + 12 > end - at)
+            return false;
+        at += qint64(length) + 12;
+        if (head.mid(4, 4) == "IEND")
+            break;
+    }
+    return true;
+}
 
 QImage decode(const QString &path, const QByteArray &format, QSize keep)
 {
@@ -14,6 +81,7 @@ QImage decode(const QString &path, const QByteArray &format, QSize keep)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QImageReader reader(&file, format);
+    reader.setAllocationLimit(kAllocationLimitMB);
     if (!format.isEmpty()) {
         reader.setAutoDetectImageFormat(false);
     } else {
@@ -21,6 +89,14 @@ QImage decode(const QString &path, const QByteArray &format, QSize keep)
         if (!generic.contains(reader.format()))
             return {};
     }
+    // Chunk lengths are checked against the file before the PNG decoder
+    // sees them: it would allocate whatever a text chunk announces.
+    if (reader.format() == "png" && !pngChunksFit(file, 0, file.size()))
+        return {};
+    if (reader.format() == "ico" && !icoEntriesFit(file))
+        return {};
+    if (!file.seek(0))
+        return {};
     const QSize full = reader.size();
     if (!full.isValid() || full.isEmpty())
         return {};

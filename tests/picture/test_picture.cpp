@@ -1,12 +1,15 @@
 #include "picture/BmpFast.h"
 #include "picture/Overlay.h"
 #include "picture/Picture.h"
+#include "picture/PictureFile.h"
 #include "picture/PictureView.h"
 #include "picture/Raster.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QTemporaryDir>
 #include <cstring>
+#include <sys/resource.h>
 #include <QtTest>
 
 namespace {
@@ -19,6 +22,61 @@ QImage numbered(int w, int h)
         for (int x = 0; x < w; ++x)
             img.setPixel(x, y, qRgb(x * 7 % 256, y * 5 % 256, (x + y * w) % 251));
     return img;
+}
+
+QByteArray encoded(const QImage &img, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, format);
+    return bytes;
+}
+
+QByteArray be32(quint32 v)
+{
+    const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(b, 4);
+}
+
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data, quint32 length)
+{
+    const QByteArray body = type + data;
+    quint32 crc = 0xFFFFFFFFu;
+    for (char ch : body) {
+        crc ^= uchar(ch);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return be32(length) + body + be32(~crc);
+}
+
+// 141 bytes: a 1 x 1 PNG whose text chunk announces almost 2 GB.
+QByteArray pngWithTextBomb()
+{
+    const QByteArray ihdr = be32(1) + be32(1) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    const QByteArray bytes = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr, 13)
+                           + pngChunk("tEXt", QByteArray(96, 'x'), 0x7FFFFFF0u);
+    return bytes;
+}
+
+// An icon file holding one 5 x 4 picture in PNG form.
+QByteArray icoHolding(const QByteArray &png)
+{
+    QByteArray ico("\0\0\1\0\1\0", 6);
+    ico += QByteArray("\x05\x04\0\0\x01\0\x20\0", 8); // 5 x 4, 32 bits
+    for (quint32 v : {quint32(png.size()), 22u}) {
+        const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+        ico += QByteArray(b, 4);
+    }
+    return ico + png;
+}
+
+qint64 peakKilobytes()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
 }
 
 } // namespace
@@ -151,6 +209,38 @@ private slots:
         const qint32 w = 1 << 30;
         std::memcpy(huge.data() + 18, &w, 4);
         QVERIFY(decodePlainBmp(huge).isNull());
+    }
+
+    void pngChunkLengthsAreCheckedBeforeDecoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("reads");
+        QImage withText = numbered(5, 4);
+        withText.setText(QStringLiteral("Comment"), QStringLiteral("a text chunk"));
+        const QByteArray good = encoded(withText, "PNG");
+        QTest::newRow("PNG with a text chunk") << good << QByteArray("png") << true;
+        QTest::newRow("text chunk of 2 GB in an icon") << icoHolding(pngWithTextBomb()) << QByteArray() << false;
+        QTest::newRow("text chunk of 2 GB") << pngWithTextBomb() << QByteArray("png") << false;
+        QTest::newRow("last chunk cut short") << good.left(good.size() - 6) << QByteArray("png") << false;
+        QTest::newRow("PNG in an icon") << icoHolding(good) << QByteArray() << true;
+    }
+    void pngChunkLengthsAreCheckedBeforeDecoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, format);
+        QFETCH(bool, reads);
+        QTemporaryDir dir;
+        QFile f(dir.filePath("p"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        const qint64 before = peakKilobytes();
+        const QImage img = picturefile::decode(f.fileName(), format);
+        QCOMPARE(!img.isNull(), reads);
+        if (reads)
+            QCOMPARE(img, numbered(5, 4));
+        QVERIFY2(peakKilobytes() - before < 100 * 1024, "the decoder was handed a length it allocated");
     }
 
     void overlaysNeverReachTheImage()
