@@ -7,6 +7,10 @@
 #include <QImageReader>
 #include <algorithm>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace picturefile {
 
 namespace {
@@ -54,6 +58,24 @@ bool icoEntriesFit(QIODevice &device)
 
 } // namespace
 
+bool openRegularFile(QFile &file, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    // Opened without blocking and checked again, as the name may have been
+    // swapped for a FIFO in between.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 bool pngChunksFit(QIODevice &device, qint64 start, qint64 end)
 {
     if (!device.seek(start) || device.read(8) != QByteArray(kPngSignature, 8))
@@ -77,8 +99,8 @@ bool pngChunksFit(QIODevice &device, qint64 start, qint64 end)
 
 QImage decode(const QString &path, const QByteArray &format, QSize keep)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path))
         return {};
     QImageReader reader(&file, format);
     reader.setAllocationLimit(kAllocationLimitMB);

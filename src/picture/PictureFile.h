@@ -18,6 +18,10 @@ constexpr qint64 kMaxPixels = qint64(32) * 1024 * 1024;
 // accepted picture at eight bytes a pixel.
 constexpr int kAllocationLimitMB = int(kMaxPixels * 8 / (1024 * 1024));
 
+// Opens the file for reading only when it is a regular file. A FIFO or a
+// device is refused without waiting for a writer.
+bool openRegularFile(QFile &file, const QString &path);
+
 // Whether the PNG stream that starts at `start` keeps every chunk, by its
 // length field, inside [start, end). Decoders trust those lengths and
 // allocate them before reading.

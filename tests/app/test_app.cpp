@@ -1,5 +1,6 @@
 #include "app/KeyText.h"
 #include "support/EditorFixture.h"
+#include "support/Fifo.h"
 #include "support/FullDisk.h"
 
 #include <QtTest>
@@ -102,6 +103,36 @@ private slots:
         ed.startUp();
         QCOMPARE(ed.CommonDialog1.initialDir.isEmpty(), !folderSet);
         QCOMPARE(ed.caption, QStringLiteral("Rimbo８"));
+        QVERIFY(ui.messages.empty());
+    }
+
+    void fifoInPlaceOfAFileStillStarts_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("settings file") << "settings";
+        QTest::newRow("user icon") << "icon";
+        QTest::newRow("sheet") << "sheet";
+    }
+    void fifoInPlaceOfAFileStillStarts()
+    {
+        QFETCH(QString, where);
+        QTemporaryDir home;
+        const QString share = home.path() + "/share";
+        const QString install = where == "sheet" ? home.path() + "/kelvexa6" : QStringLiteral(KELVEXA_APP_DIR);
+        const QString data = share + "/" + QFileInfo(install).fileName();
+        QDir().mkpath(data);
+        QDir().mkpath(install);
+        const QString path = where == "settings" ? data + "/vexaL.ini"
+                           : where == "icon"     ? data + "/vexaUserIcon00"
+                                                 : install + "/MA0.bmp";
+        Fifo fifo(path);
+        ScriptedInteraction ui;
+        Editor ed(ui, install, share, "/desk");
+        QElapsedTimer t;
+        t.start();
+        ed.startUp();
+        QVERIFY2(t.elapsed() < 1000, "the start-up waited for a writer");
+        QCOMPARE(ed.canvas.Picture1.size(), QSize(320, 256));
         QVERIFY(ui.messages.empty());
     }
 

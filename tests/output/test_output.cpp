@@ -3,6 +3,7 @@
 #include "output/PreviewWindow.h"
 #include "output/PreviewZoom.h"
 #include "support/EditorFixture.h"
+#include "support/Fifo.h"
 #include "support/FullDisk.h"
 
 #include <QApplication>
@@ -694,6 +695,27 @@ private slots:
         QCOMPARE(f.ui.messages[0].icon, Interaction::Icon::Warning);
         QCOMPARE(f->canvas.Picture1.Image(), original);
         QVERIFY(f->undo.empty());
+    }
+
+    void fifoOpensAsNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("PNG") << "pipe.png";
+        QTest::newRow("BMP") << "pipe.bmp";
+    }
+    void fifoOpensAsNothing()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        Fifo fifo(dir.filePath(name));
+        EditorFixture f;
+        f.ui.fileAnswers.push_back(std::make_pair(fifo.path, 1));
+        QElapsedTimer t;
+        t.start();
+        f->RunToolbarCommand(10, 1);
+        QVERIFY2(t.elapsed() < 1000, "the reader waited for a writer");
+        QCOMPARE(f.ui.messages.size(), size_t(1));
+        QCOMPARE(f.ui.messages[0].text, QStringLiteral("読み込めません"));
     }
 
     void previewZoom_data()

@@ -4,6 +4,7 @@
 #include "picture/PictureFile.h"
 #include "picture/PictureView.h"
 #include "picture/Raster.h"
+#include "support/Fifo.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -241,6 +242,23 @@ private slots:
         if (reads)
             QCOMPARE(img, numbered(5, 4));
         QVERIFY2(peakKilobytes() - before < 100 * 1024, "the decoder was handed a length it allocated");
+    }
+
+    void fifoIsNoPicture_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("judged by content") << QByteArray();
+        QTest::newRow("PNG") << QByteArray("png");
+    }
+    void fifoIsNoPicture()
+    {
+        QFETCH(QByteArray, format);
+        QTemporaryDir dir;
+        Fifo fifo(dir.filePath("pipe.bmp"));
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(picturefile::decode(fifo.path, format).isNull());
+        QVERIFY2(t.elapsed() < 1000, "the reader waited for a writer");
     }
 
     void overlaysNeverReachTheImage()
