@@ -118,19 +118,28 @@ void LoadImageIntoCell(Editor &ed)
 
     Picture &map = ed.canvas.Picture1;
     const QPoint at = ed.canvas.cursorPos();
+    // Afterwards the buffer keeps no more than what reaches the map, never
+    // the whole decoded file.
+    const QRect reach = QRect(QPoint(0, 0), map.size() - QSize(at.x(), at.y())).intersected(img.rect());
     if (img.size() != QSize(kCell, kCell)) {
         const auto answer = ed.ui.message(QStringLiteral("画像読込"),
                                           QStringLiteral("画像サイズを縮小・拡大してマスに合わせて読み込みますか？"),
                                           Interaction::Icon::Warning, Interaction::Buttons::YesNoCancel,
                                           Interaction::Answer::Yes);
-        if (answer == Interaction::Answer::Cancel)
+        if (answer == Interaction::Answer::Cancel) {
+            ed.Picture2.SetPicture(img.copy(reach));
             return;
+        }
         if (answer == Interaction::Answer::Yes) {
             ed.PushUndo();
             map.CopyRect(at.x(), at.y(), kCell, kCell, ed.Picture2.Image());
+            Picture cell(kCell, kCell);
+            cell.CopyRect(0, 0, kCell, kCell, img);
+            ed.Picture2.SetPicture(cell.Image());
             return;
         }
     }
     ed.PushUndo();
     map.CopyRect(at.x(), at.y(), ed.Picture2.Image());
+    ed.Picture2.SetPicture(img.copy(reach));
 }
