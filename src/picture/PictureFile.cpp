@@ -119,7 +119,10 @@ QImage decode(const QString &path, const QByteArray &format, QSize keep)
         return {};
     if (!file.seek(0))
         return {};
-    const QSize full = reader.size();
+    QSize full = reader.size();
+    // A BMP stored top-down announces a negative height; it is as valid.
+    if (reader.format() == "bmp" && full.height() < 0)
+        full.setHeight(-full.height());
     if (!full.isValid() || full.isEmpty())
         return {};
     if (qint64(full.width()) * full.height() > kMaxPixels)

@@ -73,6 +73,25 @@ QByteArray icoHolding(const QByteArray &png)
     return ico + png;
 }
 
+// The same BMP stored top-down: rows in reading order, negative height.
+QByteArray topDownBmp(const QByteArray &bmp)
+{
+    QByteArray out = bmp;
+    qint32 w, h;
+    quint16 bpp;
+    quint32 offset;
+    std::memcpy(&offset, bmp.constData() + 10, 4);
+    std::memcpy(&w, bmp.constData() + 18, 4);
+    std::memcpy(&h, bmp.constData() + 22, 4);
+    std::memcpy(&bpp, bmp.constData() + 28, 2);
+    const int stride = (w * bpp + 31) / 32 * 4;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(out.data() + offset + y * stride, bmp.constData() + offset + (h - 1 - y) * stride, stride);
+    const qint32 negative = -h;
+    std::memcpy(out.data() + 22, &negative, 4);
+    return out;
+}
+
 qint64 peakKilobytes()
 {
     rusage u{};
@@ -242,6 +261,36 @@ private slots:
         if (reads)
             QCOMPARE(img, numbered(5, 4));
         QVERIFY2(peakKilobytes() - before < 100 * 1024, "the decoder was handed a length it allocated");
+    }
+
+    void topDownBmpIsReadAtItsSize_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<QSize>("keep");
+        const QImage colours = numbered(37, 11);
+        QImage mono = colours.convertToFormat(QImage::Format_Mono);
+        QImage indexed = colours.convertToFormat(QImage::Format_Indexed8);
+        QTest::newRow("24 bits") << colours << QSize(100, 100);
+        QTest::newRow("24 bits, top-left kept") << colours << QSize(20, 5);
+        QTest::newRow("8 bits") << indexed << QSize(100, 100);
+        QTest::newRow("8 bits, top-left kept") << indexed << QSize(20, 5);
+        QTest::newRow("1 bit") << mono << QSize(100, 100);
+    }
+    void topDownBmpIsReadAtItsSize()
+    {
+        QFETCH(QImage, picture);
+        QFETCH(QSize, keep);
+        const QByteArray bmp = encoded(picture, "BMP");
+        QCOMPARE(QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32),
+                 picture.convertToFormat(QImage::Format_RGB32));
+        QTemporaryDir dir;
+        QFile f(dir.filePath("top-down.bmp"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(topDownBmp(bmp));
+        f.close();
+        const QImage expected = picture.convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picturefile::decode(f.fileName(), QByteArray(), keep),
+                 expected.copy(QRect(QPoint(0, 0), expected.size().boundedTo(keep))));
     }
 
     void fifoIsNoPicture_data()
