@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstring>
 #include <sys/resource.h>
@@ -291,6 +293,62 @@ private slots:
         const QImage expected = picture.convertToFormat(QImage::Format_RGB32);
         QCOMPARE(picturefile::decode(f.fileName(), QByteArray(), keep),
                  expected.copy(QRect(QPoint(0, 0), expected.size().boundedTo(keep))));
+    }
+
+    void picturesCutShortShowNoStrayColours_data()
+    {
+        QTest::addColumn<QString>("format"); // as ImageMagick names it
+        QTest::addColumn<int>("cut"); // bytes left out at the end
+        QTest::newRow("BMP 24 bits") << "BMP3:" << 3000;
+        QTest::newRow("BMP 8 bits") << "BMP3:" << 3000;
+        QTest::newRow("BMP 8 bits RLE") << "BMP3:" << 100;
+        QTest::newRow("GIF") << "GIF:" << 60;
+    }
+    void picturesCutShortShowNoStrayColours()
+    {
+        QFETCH(QString, format);
+        QFETCH(int, cut);
+        if (QStandardPaths::findExecutable(QStringLiteral("convert")).isEmpty())
+            QSKIP("convert is not installed; make deps installs it");
+        QTemporaryDir dir;
+        // One colour with a few dots, so that the encoders have something to do.
+        const QRgb colour = qRgb(40, 120, 200);
+        QImage src(200, 150, QImage::Format_RGB32);
+        src.fill(colour);
+        for (int i = 0; i < 150; i += 7)
+            src.setPixel(i, i, qRgb(255, 255, 255));
+        QVERIFY(src.save(dir.filePath("src.png")));
+        QStringList args{dir.filePath("src.png")};
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
+        if (row.contains("8 bits"))
+            args << "-type" << "Palette";
+        if (row.contains("RLE"))
+            args << "-compress" << "RLE";
+        else if (row.startsWith("BMP"))
+            args << "-compress" << "None";
+        args << format + dir.filePath("whole");
+        QCOMPARE(QProcess::execute(QStringLiteral("convert"), args), 0);
+        QFile whole(dir.filePath("whole"));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        QVERIFY(bytes.size() > cut);
+        QFile f(dir.filePath("cut"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes.left(bytes.size() - cut));
+        f.close();
+        QCOMPARE(picturefile::decode(whole.fileName()), src);
+        // A picture that ends early is refused, or what is missing is white.
+        const QImage img = picturefile::decode(f.fileName());
+        if (img.isNull())
+            return;
+        QCOMPARE(img.size(), src.size());
+        for (int y = 0; y < img.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+            for (int x = 0; x < img.width(); ++x) {
+                if (line[x] != src.pixel(x, y) && line[x] != qRgb(255, 255, 255))
+                    QFAIL(qPrintable(QStringLiteral("stray colour %1 at (%2, %3)").arg(line[x], 0, 16).arg(x).arg(y)));
+            }
+        }
     }
 
     void fifoIsNoPicture_data()
