@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <optional>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -28,6 +29,15 @@ bool peerIsSameUser(QLocalSocket *socket)
     return cred.uid == getuid();
 }
 
+// Only a folder of this user that nobody else may enter holds the socket:
+// in a shared folder another user could sit at its name and read the keys.
+bool isPrivateFolder(const QString &dir)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(dir).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+        && st.st_uid == getuid() && (st.st_mode & 07777) == 0700;
+}
+
 } // namespace
 
 KeyTextServer::KeyTextServer(QObject *parent)
@@ -43,18 +53,25 @@ KeyTextServer::~KeyTextServer()
 
 QString KeyTextServer::socketPath()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
+    // Without a private runtime folder there is no socket: the shared
+    // temporary folder is no place for it.
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty() || !isPrivateFolder(dir))
+        return QString();
     return dir + QStringLiteral("/kelvexa-%1.sock").arg(getuid());
 }
 
 bool KeyTextServer::listen()
 {
+    const QString path = socketPath();
+    if (path.isEmpty()) {
+        std::fprintf(stderr, "kelvexa: no private runtime folder (XDG_RUNTIME_DIR, owned by this user, mode 0700); "
+                             "key text from other programs is not accepted\n");
+        return false;
+    }
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     server_->setMaxPendingConnections(kMaxClients);
-    const QString path = socketPath();
     if (!server_->listen(path)) {
         // A socket left by an editor that did not end cleanly answers nobody.
         QLocalSocket probe;
@@ -145,10 +162,20 @@ void KeyTextServer::read(QLocalSocket *socket)
 
 int KeyTextServer::sendKeys(const QString &text)
 {
+    const QString path = socketPath();
+    if (path.isEmpty()) {
+        std::fprintf(stderr, "kelvexa: no private runtime folder (XDG_RUNTIME_DIR, owned by this user, mode 0700)\n");
+        return 1;
+    }
     QLocalSocket socket;
-    socket.connectToServer(socketPath());
+    socket.connectToServer(path);
     if (!socket.waitForConnected(2000)) {
-        std::fprintf(stderr, "kelvexa: no running editor found (%s)\n", qPrintable(socketPath()));
+        std::fprintf(stderr, "kelvexa: no running editor found (%s)\n", qPrintable(path));
+        return 1;
+    }
+    // The keys go only to an editor of this same user.
+    if (!peerIsSameUser(&socket)) {
+        std::fprintf(stderr, "kelvexa: the socket %s is held by another user; nothing sent\n", qPrintable(path));
         return 1;
     }
     const QByteArray bytes = text.toUtf8();

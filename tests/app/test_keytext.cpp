@@ -3,6 +3,13 @@
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QtTest>
+#include <csignal>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TestKeyText : public QObject {
     Q_OBJECT
@@ -97,6 +104,108 @@ private slots:
         QCOMPARE(exchange("90_2\n"), QByteArray("OK\n"));
         QCOMPARE(got, (QStringList{"90_2", "13_0"}));
         QCOMPARE(secondReply, QByteArray("OK\n"));
+    }
+
+    void socketOnlyInAPrivateFolder_data()
+    {
+        QTest::addColumn<QString>("runtime"); // XDG_RUNTIME_DIR; empty: unset
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("otherOwner"); // the folder belongs to another user
+        QTest::newRow("runtime folder open to others") << "run" << 0755 << false;
+        QTest::newRow("runtime folder of another user") << "run" << 0700 << true;
+        QTest::newRow("unset, shared fallback taken by another user") << "" << 0700 << true;
+    }
+    void socketOnlyInAPrivateFolder()
+    {
+        QFETCH(QString, runtime);
+        QFETCH(int, mode);
+        QFETCH(bool, otherOwner);
+        if (otherOwner && geteuid() != 0)
+            QSKIP("handing a folder to another user needs root");
+        QTemporaryDir tmp;
+        const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR"), oldTmp = qgetenv("TMPDIR");
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_RUNTIME_DIR", oldRuntime);
+            qputenv("TMPDIR", oldTmp);
+        });
+        // Without XDG_RUNTIME_DIR the folder is runtime-<user> in the temporary folder.
+        const QString folder = tmp.filePath(runtime.isEmpty() ? QStringLiteral("runtime-") + QString::fromLocal8Bit(getpwuid(getuid())->pw_name) : runtime);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(mode)) == 0);
+        if (otherOwner)
+            QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+        qputenv("TMPDIR", tmp.path().toUtf8());
+        if (runtime.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", folder.toUtf8());
+        // Either a folder of this user's own, mode 0700, holds the socket, or there is none.
+        const QString path = KeyTextServer::socketPath();
+        KeyTextServer server;
+        const bool listening = server.listen();
+        QCOMPARE(listening, !path.isEmpty());
+        if (listening) {
+            struct stat st {};
+            QVERIFY(::stat(QFile::encodeName(QFileInfo(path).path()).constData(), &st) == 0);
+            QCOMPARE(st.st_uid, getuid());
+            QCOMPARE(st.st_mode & 07777, mode_t(0700));
+        } else {
+            QCOMPARE(KeyTextServer::sendKeys("39_0"), 1);
+        }
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::System | QDir::Files), QStringList());
+    }
+
+    void senderRefusesAnotherUsersSocket()
+    {
+        if (geteuid() != 0)
+            QSKIP("a listener of another user needs root to start");
+        // Another user listens at this user's socket and would answer OK.
+        const QByteArray path = QFile::encodeName(KeyTextServer::socketPath());
+        QFile::remove(KeyTextServer::socketPath());
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, path.constData(), sizeof(addr.sun_path) - 1);
+        QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) == 0);
+        int report[2];
+        QVERIFY(::pipe(report) == 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            // The credentials a client sees are those of the moment listening starts.
+            if (setgid(65534) != 0 || setuid(65534) != 0 || ::listen(fd, 4) != 0)
+                _exit(3);
+            alarm(10);
+            for (;;) {
+                const int c = ::accept(fd, nullptr, nullptr);
+                char buf[80];
+                if (c >= 0 && ::read(c, buf, sizeof buf) > 0) {
+                    (void)!::write(c, "OK\n", 3);
+                    (void)!::write(report[1], "T", 1);
+                }
+                if (c >= 0)
+                    ::close(c);
+            }
+        }
+        ::close(fd);
+        ::close(report[1]);
+        QVERIFY(child > 0);
+        const auto stop = qScopeGuard([&] {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            ::close(report[0]);
+            QFile::remove(KeyTextServer::socketPath());
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(([] {
+                                     QLocalSocket probe;
+                                     probe.connectToServer(KeyTextServer::socketPath());
+                                     return probe.waitForConnected(100);
+                                 }()),
+                                 3000);
+        QCOMPARE(KeyTextServer::sendKeys("39_0"), 1);
+        ::kill(child, SIGKILL);
+        char got = 0;
+        QCOMPARE(::read(report[0], &got, 1), ssize_t(0)); // nothing reached it
     }
 
     void noEditorRunning()
