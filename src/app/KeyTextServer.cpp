@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <sys/socket.h>
@@ -100,12 +101,25 @@ std::optional<QString> KeyTextServer::decode(const QByteArray &bytes)
 void KeyTextServer::accept()
 {
     while (QLocalSocket *socket = server_->nextPendingConnection()) {
-        const int open = int(findChildren<QLocalSocket *>(QString(), Qt::FindDirectChildrenOnly).size());
+        QList<QLocalSocket *> open = findChildren<QLocalSocket *>(QString(), Qt::FindDirectChildrenOnly);
+        open.removeIf([](QLocalSocket *s) { return s->state() != QLocalSocket::ConnectedState; });
         socket->setParent(this);
-        if (open >= kMaxClients || !peerIsSameUser(socket)) {
+        if (!peerIsSameUser(socket)) {
             socket->abort();
             socket->deleteLater();
             continue;
+        }
+        if (open.size() >= kMaxClients) {
+            // Clients that connect and say nothing must not shut out one
+            // that has something to say: the longest silent one gives way.
+            const auto silent = std::find_if(open.begin(), open.end(),
+                                             [](QLocalSocket *s) { return !s->property("done").toBool(); });
+            if (silent == open.end()) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
+            (*silent)->abort();
         }
         // A client that sends nothing is dropped, so it holds nothing up.
         auto *idle = new QTimer(socket);

@@ -79,6 +79,23 @@ private slots:
         QCOMPARE(got.last(), QStringLiteral("13_0"));
     }
 
+    void silentClientsDoNotShutOutTheNext()
+    {
+        KeyTextServer server;
+        QVERIFY(server.listen());
+        QStringList got;
+        connect(&server, &KeyTextServer::keyText, this, [&](const QString &t) { got << t; });
+        std::vector<std::unique_ptr<QLocalSocket>> silent;
+        for (int i = 0; i < KeyTextServer::kMaxClients + 2; ++i) {
+            silent.push_back(std::make_unique<QLocalSocket>());
+            silent.back()->connectToServer(KeyTextServer::socketPath());
+            QVERIFY(silent.back()->waitForConnected(1000));
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(exchange("13_0\n"), QByteArray("OK\n"));
+        QCOMPARE(got, QStringList{"13_0"});
+    }
+
     void commandHeldPastTheIdleLimit()
     {
         KeyTextServer server;
