@@ -70,20 +70,35 @@ bool KeyTextServer::listen()
                              "key text from other programs is not accepted\n");
         return false;
     }
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    server_->setMaxPendingConnections(kMaxClients);
-    if (!server_->listen(path)) {
-        // A socket left by an editor that did not end cleanly answers nobody.
-        QLocalSocket probe;
-        probe.connectToServer(path);
-        if (probe.waitForConnected(200))
-            return false; // another editor of this user is listening
-        QLocalServer::removeServer(path);
-        if (!server_->listen(path))
-            return false;
+    if (!server_) {
+        server_ = new QLocalServer(this);
+        server_->setSocketOptions(QLocalServer::UserAccessOption);
+        server_->setMaxPendingConnections(kMaxClients);
+        connect(server_, &QLocalServer::newConnection, this, &KeyTextServer::accept);
     }
-    connect(server_, &QLocalServer::newConnection, this, &KeyTextServer::accept);
+    // Listening would take the name over from a running editor, so ask
+    // first whether one answers there.
+    QLocalSocket probe;
+    probe.connectToServer(path);
+    if (probe.waitForConnected(200)) {
+        // Another editor of this user is listening: it gets the key text
+        // until it ends, then this one takes the socket over.
+        if (!takeOver_) {
+            std::fprintf(stderr, "kelvexa: another editor is running; key text goes to it until it ends\n");
+            takeOver_ = new QTimer(this);
+            connect(takeOver_, &QTimer::timeout, this, [this] {
+                if (listen())
+                    takeOver_->stop();
+            });
+            takeOver_->start(kTakeOverMilliseconds);
+        }
+        return false;
+    }
+    probe.abort();
+    // A socket left by an editor that did not end cleanly answers nobody.
+    QLocalServer::removeServer(path);
+    if (!server_->listen(path))
+        return false;
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 class QLocalServer;
 class QLocalSocket;
+class QTimer;
 
 // Key text from other programs of the same user. A client connects to the
 // editor's local socket, sends the text and a line feed, and gets "OK" once
@@ -15,6 +16,7 @@ public:
     static constexpr int kMaxTextBytes = 64;
     static constexpr int kMaxClients = 8;
     static constexpr int kIdleMilliseconds = 5000;
+    static constexpr int kTakeOverMilliseconds = 1000;
 
     explicit KeyTextServer(QObject *parent = nullptr);
     ~KeyTextServer() override;
@@ -42,4 +44,5 @@ private:
 
     QLocalServer *server_ = nullptr;
     int idleMilliseconds_ = kIdleMilliseconds;
+    QTimer *takeOver_ = nullptr; // while another editor holds the socket
 };

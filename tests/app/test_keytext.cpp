@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <csignal>
+#include <cstdio>
 #include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -93,6 +94,36 @@ private slots:
             QCoreApplication::processEvents();
         }
         QCOMPARE(exchange("13_0\n"), QByteArray("OK\n"));
+        QCOMPARE(got, QStringList{"13_0"});
+    }
+
+    void secondEditorSaysSoAndTakesOver()
+    {
+        auto first = std::make_unique<KeyTextServer>();
+        QVERIFY(first->listen());
+        KeyTextServer second;
+        QStringList got;
+        connect(&second, &KeyTextServer::keyText, this, [&](const QString &t) { got << t; });
+        // What the second says on standard error.
+        QTemporaryFile err;
+        QVERIFY(err.open());
+        std::fflush(stderr);
+        const int saved = ::dup(2);
+        ::dup2(err.handle(), 2);
+        const bool listening = second.listen();
+        std::fflush(stderr);
+        ::dup2(saved, 2);
+        ::close(saved);
+        QVERIFY(!listening);
+        QVERIFY(err.seek(0));
+        QVERIFY(err.readAll().contains("another editor is running"));
+        first.reset();
+        QElapsedTimer t;
+        t.start();
+        QByteArray reply;
+        while ((reply = exchange("13_0\n")) != "OK\n" && t.elapsed() < 5000)
+            QTest::qWait(100);
+        QCOMPARE(reply, QByteArray("OK\n"));
         QCOMPARE(got, QStringList{"13_0"});
     }
 
