@@ -88,8 +88,13 @@ void OpenPictureAsMap(Editor &ed)
     Picture &scratch = ed.PictureSave;
     scratch.Clear();
     bool loaded = false;
+    std::optional<QSize> pngSize;
     if (isPngName(name)) {
         loaded = LoadPngPicture(scratch, name);
+        // A width whose lower 16 bits are 0 leaves a picture with no pixels,
+        // but its height still sizes the map.
+        if (loaded)
+            pngSize = readPngHeaderSize(name);
     } else {
         const QImage image = picturefile::decode(name, QByteArray(), QSize(kMaxLoadedSide, kMaxLoadedSide));
         if (!image.isNull()) {
@@ -104,7 +109,7 @@ void OpenPictureAsMap(Editor &ed)
         return;
     }
 
-    const QSize size = mapSizeForPicture(scratch.size());
+    const QSize size = mapSizeForPicture(pngSize ? *pngSize : scratch.size());
     scratch.Resize(size.width(), size.height());
     Picture &map = ed.canvas.Picture1;
     ed.canvas.resizeMap(size.width(), size.height());

@@ -637,6 +637,24 @@ private slots:
         QVERIFY(f->undo.empty());
     }
 
+    void pngWidthIsTakenFromItsLowerHalf()
+    {
+        // 65536 wide: the lower half of the width is 0, so the map is 96
+        // wide, and 100 rows make it 128 high; nothing of the picture shows.
+        QImage wide(65536, 100, QImage::Format_RGB32);
+        wide.fill(qRgb(200, 0, 0));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("wide.png");
+        QVERIFY(wide.save(path));
+        EditorFixture f;
+        f.ui.fileAnswers.push_back(std::make_pair(path, 1));
+        f->RunToolbarCommand(10, 1);
+        QVERIFY(f.ui.messages.empty());
+        QImage white(96, 128, QImage::Format_RGB32);
+        white.fill(qRgb(255, 255, 255));
+        QCOMPARE(f->canvas.Picture1.Image(), white);
+    }
+
     void gifOpensThroughTheGenericReader()
     {
         REQUIRE_TOOL("convert");
