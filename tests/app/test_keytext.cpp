@@ -35,12 +35,16 @@ class TestKeyText : public QObject {
         return reply;
     }
 
+    QTemporaryDir runtime_;
+
 private slots:
     void initTestCase()
     {
-        qputenv("XDG_RUNTIME_DIR", QDir::tempPath().toUtf8() + "/kelvexa-test-runtime");
-        QDir().mkpath(QDir::tempPath() + "/kelvexa-test-runtime");
-        QFile::setPermissions(QDir::tempPath() + "/kelvexa-test-runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // A runtime folder of this run's own: the memory-checked run of this
+        // test may listen at the same time.
+        QVERIFY(runtime_.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
+        QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void decode_data()
