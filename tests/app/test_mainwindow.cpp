@@ -43,7 +43,7 @@ private slots:
         QFETCH(bool, undoRecorded);
         QTemporaryDir home;
         FocusMovingInteraction ui;
-        Form1 window(ui, QStringLiteral(KELVEXA_APP_DIR), home.path(), home.path());
+        MainWindow window(ui, QStringLiteral(KELVEXA_APP_DIR), home.path(), home.path());
         ui.window = &window;
         window.resize(1000, 800);
         window.show();
