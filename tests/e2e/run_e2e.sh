@@ -164,6 +164,21 @@ APP_PID=
 printf 'Ver. 8.01   \r\n\r\n\r\n\r\n' >"$TMP/expected.ini"
 check "the settings file holds the version and three empty lines, CR LF" "cmp -s '$TMP/expected.ini' '$XDG_DATA_HOME/kelvexa6/vexaL.ini'"
 
+# Under a file-size limit of nothing the settings cannot be written: the
+# program still ends normally and the old settings file stays as it was.
+( ulimit -f 0; exec "$APP" ) >>"$TMP/app.log" 2>&1 &
+APP_PID=$!
+if wait_for '^Rimbo８$' 1; then
+    "$XCLOSE" "$(windows '^Rimbo８$' | head -1)"
+    wait "$APP_PID"
+    status=$?
+    APP_PID=
+    check "a file-size limit does not end the program with a signal (status $status)" "[ $status = 0 ]"
+    check "the settings file it could not write stays whole" "cmp -s '$TMP/expected.ini' '$XDG_DATA_HOME/kelvexa6/vexaL.ini'"
+else
+    bad "the window opens under a file-size limit"
+fi
+
 # User icons: a picture registered into the first user slot through the
 # palette's menu and the real file dialog is there after a restart, on every page.
 start_app() {
