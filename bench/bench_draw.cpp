@@ -40,6 +40,11 @@ public:
         d.ok();
     }
     void runPreview(PreviewModel &) override {}
+    void runPrintDialog(PrintDialogModel &) override {}
+    QStringList printerNames() override { return {}; }
+    QString defaultPrinterName() override { return {}; }
+    void showPrinterProperties(const QString &) override {}
+    bool printMap(const PrintJob &) override { return false; }
     void openInDefaultViewer(const QString &) override {}
     void setBusy(bool) override {}
 };

@@ -28,6 +28,11 @@ public:
     void runPreview(PreviewModel &) override {}
     void runLineDialog(LineDialogModel &) override {}
     void runPaintDialog(PaintDialogModel &) override {}
+    void runPrintDialog(PrintDialogModel &) override {}
+    QStringList printerNames() override { return {}; }
+    QString defaultPrinterName() override { return {}; }
+    void showPrinterProperties(const QString &) override {}
+    bool printMap(const PrintJob &) override { return false; }
     void openInDefaultViewer(const QString &) override {}
     void setBusy(bool) override {}
 };

@@ -10,6 +10,7 @@
 #include "edit/EditContext.h"
 #include "edit/LineDialogModel.h"
 #include "edit/PaintDialogModel.h"
+#include "output/PrintDialogModel.h"
 #include "palette/Palette.h"
 #include "palette/UserIconStore.h"
 #include "picture/Interaction.h"
@@ -46,6 +47,7 @@ public:
     SizeDialogModel sizeDialog;
     LineDialogModel lineDialog;
     PaintDialogModel paintDialog;
+    PrintDialogModel printDialog;
     MainLayout layout;
     Interaction::FileDialog fileDialog;
 

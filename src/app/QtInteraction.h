@@ -3,16 +3,20 @@
 #include "picture/Interaction.h"
 
 #include <QPointer>
+#include <memory>
 
 class QWidget;
 class SizeDialog;
 class LineDialog;
 class PaintDialog;
+class PrintDialog;
+class QPrinter;
 
 // The real dialogs, clipboard and desktop services.
 class QtInteraction : public Interaction {
 public:
-    explicit QtInteraction(QWidget *owner = nullptr) : owner_(owner) {}
+    explicit QtInteraction(QWidget *owner = nullptr);
+    ~QtInteraction() override;
     void setOwner(QWidget *owner) { owner_ = owner; }
 
     Answer message(const QString &title, const QString &text, Icon icon, Buttons buttons,
@@ -29,6 +33,11 @@ public:
     void runLineDialog(LineDialogModel &dialog) override;
     void runPaintDialog(PaintDialogModel &dialog) override;
     void runPreview(PreviewModel &preview) override;
+    void runPrintDialog(PrintDialogModel &dialog) override;
+    QStringList printerNames() override;
+    QString defaultPrinterName() override;
+    void showPrinterProperties(const QString &printer) override;
+    bool printMap(const PrintJob &job) override;
     void openInDefaultViewer(const QString &pathOrUrl) override;
     void setBusy(bool busy) override;
 
@@ -43,4 +52,8 @@ private:
     // Made on first use and then only hidden, like the size dialog.
     LineDialog *lineDialog_ = nullptr;
     PaintDialog *paintDialog_ = nullptr;
+    PrintDialog *printDialog_ = nullptr;
+    // One printer object for the whole run, so what the properties set up
+    // for a printer holds for the jobs that follow.
+    std::unique_ptr<QPrinter> printer_;
 };
