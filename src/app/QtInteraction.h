@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+class QFileDialog;
 class QWidget;
 class FormSize;
 
@@ -30,6 +31,10 @@ public:
 
     // "desc|patterns|desc|patterns" as Qt name filters.
     static QStringList nameFilters(const QString &filter);
+    // The file dialog as a use of `dialog` shows it, and what the user's
+    // choice in it gives back.
+    static void prepareFileDialog(QFileDialog &fd, const FileDialog &dialog, bool save);
+    static void takeFileDialogAnswer(const QFileDialog &fd, FileDialog &dialog);
 
 private:
     bool runFileDialog(FileDialog &dialog, bool save);

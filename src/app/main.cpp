@@ -1,6 +1,7 @@
 #include "app/KeyTextServer.h"
 #include "app/MainWindow.h"
 #include "app/QtInteraction.h"
+#include "app/UiLanguage.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -32,8 +33,10 @@ int main(int argc, char **argv)
         return KeyTextServer::sendKeys(QString::fromLocal8Bit(argv[2]));
     }
 
+    useJapaneseSystemLocale();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelvexa"));
+    useJapaneseUi(app);
     substituteFonts();
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
 

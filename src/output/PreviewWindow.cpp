@@ -53,10 +53,19 @@ Form2::Form2(const QImage &map, const QString &caption, QWidget *parent)
     view->onClick = [this] { mapClicked(); };
     view->hide();
     view_ = view;
-    // Without a window manager the maximise request is not honoured; the
-    // screen's available area is what maximised means anyway.
+    // Maximised behind a fixed border: the size is fixed, before the window
+    // is mapped, to the area a maximised window gets (what the maximised main
+    // window shows; the screen's work area without a window manager), so a
+    // window manager offers neither resizing nor maximise and restore.
+    QRect area;
     if (QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        setGeometry(screen->availableGeometry());
+        area = screen->availableGeometry();
+    if (parent && parent->window()->isMaximized() && parent->window()->isVisible())
+        area = parent->window()->geometry();
+    if (!area.isEmpty()) {
+        setGeometry(area);
+        setFixedSize(area.size());
+    }
     setWindowState(Qt::WindowMaximized);
 }
 
