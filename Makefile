@@ -5,8 +5,9 @@ PACKAGES := cmake ninja-build g++ make qt6-base-dev qt6-qpa-plugins libgl-dev \
 
 BUILD := build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all deps build run test bench contact clean
+.PHONY: all deps build run test bench contact install clean
 
 all: build
 
@@ -42,6 +43,10 @@ bench: build
 contact: build
 	cmake --build $(BUILD) --target contact-sheet
 	@echo "Contact sheet: $(BUILD)/contact-sheet.png"
+
+# The program in PREFIX/lib/kelvexa6, started as PREFIX/bin/kelvexa.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD)

@@ -84,7 +84,11 @@ void OpenPictureAsMap(Editor &ed)
     const QString name = dialog.fileName;
     if (name.isEmpty())
         return;
+    OpenPictureFileAsMap(ed, name);
+}
 
+bool OpenPictureFileAsMap(Editor &ed, const QString &name)
+{
     Picture &scratch = ed.PictureSave;
     scratch.Clear();
     bool loaded = false;
@@ -101,7 +105,7 @@ void OpenPictureAsMap(Editor &ed)
         // The map is untouched; say so rather than leave the user wondering
         // whether anything happened.
         ed.say(QStringLiteral("読み込めません"), Interaction::Icon::Warning);
-        return;
+        return false;
     }
 
     const QSize size = mapSizeForPicture(scratch.size());
@@ -110,6 +114,7 @@ void OpenPictureAsMap(Editor &ed)
     ed.canvas.resizeMap(size.width(), size.height());
     map.Clear();
     map.SetPicture(scratch.Image(), false);
+    return true;
 }
 
 void ShowMapPreview(Editor &ed)

@@ -8,6 +8,10 @@ class QString;
 void RenderMapForOutput(Editor &ed);
 void SaveMapFile(Editor &ed);
 void OpenPictureAsMap(Editor &ed);
+// The open command once the file is named (by the dialog, or on the command
+// line): the picture becomes the map, or the map stays as it is and the user
+// is told the file cannot be read. True when the map was replaced.
+bool OpenPictureFileAsMap(Editor &ed, const QString &name);
 void ShowMapPreview(Editor &ed);
 void CopyWholeMap(Editor &ed);
 
