@@ -32,6 +32,23 @@ check "the installation folder holds the help file" "cmp -s '$L/kelvexa.htm' '$B
 check "bin/kelvexa is a relative link to it" \
     "[ -L '$P/bin/kelvexa' ] && [ \"\$(readlink '$P/bin/kelvexa')\" = ../lib/kelvexa6/kelvexa ]"
 
+D=$(ls "$P"/share/applications/*.desktop 2>/dev/null | head -1)
+M=$(ls "$P"/share/metainfo/*.metainfo.xml 2>/dev/null | head -1)
+check "desktop-file-validate accepts the desktop entry" "[ -n '$D' ] && desktop-file-validate '$D'"
+check "the entry is named Rimbo８, passes the file and opens PNG, BMP, JPEG and GIF" \
+    "grep -qx 'Name=Rimbo８' '$D' && grep -qx 'Exec=kelvexa %f' '$D' && grep -qx 'MimeType=image/png;image/bmp;image/jpeg;image/gif;' '$D'"
+check "the entry has an English and a Japanese comment" "grep -q '^Comment=' '$D' && grep -q '^Comment\[ja\]=' '$D'"
+check "appstreamcli validate --no-net accepts the metadata" "[ -n '$M' ] && appstreamcli validate --no-net '$M' >'$TMP/as.log' 2>&1"
+check "the metadata launches the desktop entry" "grep -q \">\$(basename '$D')</launchable>\" '$M'"
+icons=0
+for s in 16 22 24 32 48 64 128 256; do
+    f=$P/share/icons/hicolor/${s}x$s/apps/kelvexa.png
+    [ "$(identify -format %wx%h "$f" 2>/dev/null)" = "${s}x$s" ] && icons=$((icons + 1))
+done
+check "the icon theme has the window icon at 16 to 256 pixels ($icons of 8)" "[ $icons = 8 ]"
+check "the icon the entry names is installed" "grep -qx 'Icon=kelvexa' '$D'"
+check "the licence is installed" "cmp -s '$P/share/doc/kelvexa/LICENSE' '$(dirname "$0")/../../LICENSE'"
+
 export XDG_DATA_HOME=$TMP/share XDG_CONFIG_HOME=$TMP/config XDG_RUNTIME_DIR=$TMP/run
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
