@@ -8,7 +8,7 @@ BUILD := build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all deps build run test bench contact install clean
+.PHONY: all deps build run test bench contact install package clean
 
 all: build
 
@@ -48,6 +48,10 @@ contact: build
 # The program in PREFIX/lib/kelvexa6, started as PREFIX/bin/kelvexa.
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the same tree, installed under /usr.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)
