@@ -155,10 +155,8 @@ void QtInteraction::setClipboardImage(const QImage &image)
     QApplication::clipboard()->setImage(image);
 }
 
-int QtInteraction::popupMenu(Menu, const QStringList &entries, const std::vector<bool> &enabled,
-                             QPoint globalPos)
+void QtInteraction::fillMenu(QMenu &menu, const QStringList &entries, const std::vector<bool> &enabled)
 {
-    QMenu menu(owner_);
     for (int i = 0; i < entries.size(); ++i) {
         if (entries[i].isEmpty())
             continue;
@@ -170,6 +168,13 @@ int QtInteraction::popupMenu(Menu, const QStringList &entries, const std::vector
         a->setData(i);
         a->setEnabled(i < int(enabled.size()) ? bool(enabled[i]) : true);
     }
+}
+
+int QtInteraction::popupMenu(Menu, const QStringList &entries, const std::vector<bool> &enabled,
+                             QPoint globalPos)
+{
+    QMenu menu(owner_);
+    fillMenu(menu, entries, enabled);
     QAction *chosen = menu.exec(globalPos);
     return chosen ? chosen->data().toInt() : -1;
 }

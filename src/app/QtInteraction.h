@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class QFileDialog;
+class QMenu;
 class QWidget;
 class FormSize;
 
@@ -35,6 +36,9 @@ public:
     // choice in it gives back.
     static void prepareFileDialog(QFileDialog &fd, const FileDialog &dialog, bool save);
     static void takeFileDialogAnswer(const QFileDialog &fd, FileDialog &dialog);
+    // A pop-up menu's entries as popupMenu shows them; each action's data is
+    // its entry index.
+    static void fillMenu(QMenu &menu, const QStringList &entries, const std::vector<bool> &enabled);
 
 private:
     bool runFileDialog(FileDialog &dialog, bool save);

@@ -29,6 +29,13 @@ for s in MA0 MA1 MA2 MA3 MB0 MB1 MB2 MB3; do
 done
 check "the installation folder holds the eight sheets ($sheets)" "[ $sheets = 8 ]"
 check "the installation folder holds the help file" "cmp -s '$L/kelvexa.htm' '$BUILD/kelvexa6/kelvexa.htm'"
+pictures=$(grep -o 'src="help/[^"]*"' "$L/kelvexa.htm" | sed 's/^src="//; s/"$//')
+shown=0
+for f in $pictures; do
+    [ "$(identify -format %m "$L/$f" 2>/dev/null)" = PNG ] && shown=$((shown + 1))
+done
+check "every picture the help page shows is installed beside it ($shown of $(echo $pictures | wc -w))" \
+    "[ -n '$pictures' ] && [ $shown = $(echo $pictures | wc -w) ]"
 check "bin/kelvexa is a relative link to it" \
     "[ -L '$P/bin/kelvexa' ] && [ \"\$(readlink '$P/bin/kelvexa')\" = ../lib/kelvexa6/kelvexa ]"
 
@@ -74,6 +81,15 @@ map_box() {
     convert "$TMP/$1.png" -crop 1030x862+225+113 +repage -fill black +opaque '#c0ffc0' -trim \
         -format '%wx%h+%[fx:page.x+225]+%[fx:page.y+113]' info: 2>/dev/null
 }
+# Takes shots until the condition holds (the screen may lag on a busy machine).
+poll() { # name, condition
+    for _ in $(seq 25); do
+        shot "$1"
+        eval "$2" && return 0
+        sleep 0.4
+    done
+    return 1
+}
 start() { # args...; waits for the window and a settled screen
     "$P/bin/kelvexa" "$@" >"$TMP/app.log" 2>&1 &
     APP_PID=$!
@@ -92,12 +108,12 @@ stop() {
 # so the palette's first icon shows the road colour.
 if start; then
     ok "bin/kelvexa opens the window titled Rimbo８"
-    shot installed
+    road=$(convert "$L/MA0.bmp" -format '%[hex:p{16,16}]' info: 2>/dev/null)
+    tinted=$(printf '%s%02X' "${road:0:4}" $((0x${road:4:2} & 0x80)))
+    poll installed '[ "$(pixel installed 24 144)" = "$tinted" ]'
     # The first icon is the selected one, under the palette cursor's yellow
     # tint (the blue channel masked with 0x80); the rest of its row shows as is.
     first=$(pixel installed 24 144)
-    road=$(convert "$L/MA0.bmp" -format '%[hex:p{16,16}]' info: 2>/dev/null)
-    tinted=$(printf '%s%02X' "${road:0:4}" $((0x${road:4:2} & 0x80)))
     check "the palette's first icon shows the road colour ($first, road $road)" "[ -n '$road' ] && [ '$first' = '$tinted' ]"
     convert "$TMP/installed.png" -crop 160x32+40+128 +repage "$TMP/row.png"
     convert "$L/MA0.bmp" -crop 160x32+32+0 +repage "$TMP/sheetrow.png"
@@ -112,7 +128,7 @@ fi
 # the picture at its top-left.
 convert -size 100x50 xc:'#0000ff' "$TMP/blue.png"
 if start "$TMP/blue.png"; then
-    shot opened
+    poll opened '[ "$(map_box opened | cut -d+ -f1)" = 128x96 ]'
     box=$(map_box opened)
     check "a 100 x 50 PNG on the command line opens as a 128 x 96 map ($box)" "[ '${box%%+*}' = 128x96 ]"
     x=${box#*+}; x=${x%+*}; y=${box##*+}
@@ -135,7 +151,7 @@ if start "$TMP/broken.png"; then
     else
         bad "an unreadable file on the command line is reported"
     fi
-    shot broken
+    poll broken '[ "$(map_box broken | cut -d+ -f1)" = 320x256 ] && [ "$(windows "^Rimbo８$" | wc -l)" = 1 ]'
     box=$(map_box broken)
     x=${box#*+}; x=${x%+*}; y=${box##*+}
     check "the map stays the white 320 x 256 start map ($box)" "[ '${box%%+*}' = 320x256 ] && [ \"\$(pixel broken $((x + 200)) $((y + 150)))\" = FFFFFF ]"
