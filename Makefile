@@ -2,7 +2,7 @@
 PACKAGES := cmake ninja-build g++ make qt6-base-dev qt6-qpa-plugins libgl-dev \
 	libx11-dev libjpeg-dev fonts-ipafont-gothic fonts-ipafont-mincho xvfb xauth xdotool x11-utils \
 	imagemagick pngcheck qpdf poppler-utils xdg-utils libbenchmark-dev qt6-translations-l10n \
-	desktop-file-utils appstream
+	desktop-file-utils appstream dpkg-dev file
 
 BUILD := build
 JOBS ?= $(shell nproc)

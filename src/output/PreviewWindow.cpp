@@ -54,14 +54,19 @@ Form2::Form2(const QImage &map, const QString &caption, QWidget *parent)
     view->hide();
     view_ = view;
     // Maximised behind a fixed border: the size is fixed, before the window
-    // is mapped, to the area a maximised window gets (what the maximised main
-    // window shows; the screen's work area without a window manager), so a
-    // window manager offers neither resizing nor maximise and restore.
+    // is mapped, to the area a maximised window gets, so a window manager
+    // offers neither resizing nor maximise and restore. That area is the
+    // screen's work area less the window manager's frame, which the main
+    // window shows (no frame at all without a window manager).
     QRect area;
     if (QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
-    if (parent && parent->window()->isMaximized() && parent->window()->isVisible())
-        area = parent->window()->geometry();
+    if (parent && parent->window()->isVisible()) {
+        const QWidget *main = parent->window();
+        const QRect outer = main->frameGeometry(), inner = main->geometry();
+        area.adjust(inner.left() - outer.left(), inner.top() - outer.top(),
+                    inner.right() - outer.right(), inner.bottom() - outer.bottom());
+    }
     if (!area.isEmpty()) {
         setGeometry(area);
         setFixedSize(area.size());
