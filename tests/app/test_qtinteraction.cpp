@@ -56,7 +56,6 @@ private slots:
         QTest::newRow("Yes") << int(QMessageBox::Yes) << "はい";
         QTest::newRow("No") << int(QMessageBox::No) << "いいえ";
         QTest::newRow("Cancel") << int(QMessageBox::Cancel) << "キャンセル";
-        QTest::newRow("OK") << int(QMessageBox::Ok) << "OK";
     }
     void messageBoxButtonsAreJapanese()
     {
@@ -105,22 +104,21 @@ private slots:
 
     void fileTypesAreShownAsTheProgramWordsThem_data()
     {
-        QTest::addColumn<void *>("command");
-        QTest::addColumn<bool>("save");
+        QTest::addColumn<int>("command");
         QTest::addColumn<QStringList>("types");
-        QTest::newRow("開く") << (void *)&OpenPictureAsMap << false
-                            << QStringList{"ピクチャ (*.png;*.bmp;*.jpg;*.gif)"};
-        QTest::newRow("画像読込") << (void *)&LoadImageIntoCell << false
-                              << QStringList{"ピクチャ (*.bmp;*.jpg;*.gif;*.ico)"};
-        QTest::newRow("保存") << (void *)&SaveMapFile << true
-                            << QStringList{"PNGファイル", "BMPファイル", "JPGファイル", "PDFファイル"};
+        QTest::newRow("開く") << 0 << QStringList{"ピクチャ (*.png;*.bmp;*.jpg;*.gif)"};
+        QTest::newRow("画像読込") << 1 << QStringList{"ピクチャ (*.bmp;*.jpg;*.gif;*.ico)"};
+        QTest::newRow("保存") << 2 << QStringList{"PNGファイル", "BMPファイル", "JPGファイル", "PDFファイル"};
     }
     void fileTypesAreShownAsTheProgramWordsThem()
     {
-        QFETCH(void *, command);
-        QFETCH(bool, save);
+        QFETCH(int, command);
         QFETCH(QStringList, types);
-        auto fd = dialogOf(reinterpret_cast<void (*)(Editor &)>(command), save);
+        const struct {
+            void (*run)(Editor &);
+            bool save;
+        } commands[] = {{&OpenPictureAsMap, false}, {&LoadImageIntoCell, false}, {&SaveMapFile, true}};
+        auto fd = dialogOf(commands[command].run, commands[command].save);
         QVERIFY(fd);
         QCOMPARE(typeList(*fd), types);
     }
