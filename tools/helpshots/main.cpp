@@ -9,10 +9,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QMenu>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <deque>
@@ -258,6 +258,9 @@ QImage withMenu(QImage shot, const QImage &menu, QPoint at, QRect keep)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path())); // a build has no session
     useJapaneseSystemLocale();
     QApplication app(argc, argv);
     if (argc != 6) {
@@ -272,7 +275,6 @@ int main(int argc, char **argv)
     const QString helpDir = QString::fromLocal8Bit(argv[2]);
     const QString screenshot = QString::fromLocal8Bit(argv[3]);
     const QSize shotSize(QString::fromLocal8Bit(argv[4]).toInt(), QString::fromLocal8Bit(argv[5]).toInt());
-    QTemporaryDir home;
     if (!home.isValid() || !QDir().mkpath(helpDir))
         return 1;
 
