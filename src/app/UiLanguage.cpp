@@ -56,14 +56,15 @@ void useJapaneseSystemLocale()
     }
 }
 
-bool useJapaneseUi(QCoreApplication &app)
+bool useJapaneseUi(QCoreApplication &app, const QString &translationsDir)
 {
     QLocale::setDefault(kJapanese);
     // Installed first, so that the translation proper wins where it has a text.
     QCoreApplication::installTranslator(new MissingTexts(&app));
     auto *translator = new QTranslator(&app);
     if (!translator->load(kJapanese, QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                          translationsDir.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                                                    : translationsDir)) {
         delete translator;
         return false;
     }

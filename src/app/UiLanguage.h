@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QCoreApplication;
 
 // Every word on screen is Japanese, whatever the machine's locale: Qt's own
@@ -10,7 +12,7 @@ class QCoreApplication;
 // files by it). Call before the application object exists.
 void useJapaneseSystemLocale();
 
-// Loads Qt's Japanese translation and makes Japanese the default locale.
-// Returns false when the translation is not installed; the program then
-// runs with Qt's English texts.
-bool useJapaneseUi(QCoreApplication &app);
+// Loads Qt's Japanese translation (from Qt's own folder unless another is
+// named) and makes Japanese the default locale. Returns false when the
+// translation is not installed; the program then runs with Qt's English texts.
+bool useJapaneseUi(QCoreApplication &app, const QString &translationsDir = QString());

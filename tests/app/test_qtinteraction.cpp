@@ -49,6 +49,13 @@ private slots:
         QCOMPARE(QLocale::system().language(), QLocale::Japanese);
     }
 
+    void missingTranslationIsReportedNotFatal()
+    {
+        QTemporaryDir empty;
+        QVERIFY(!useJapaneseUi(*QCoreApplication::instance(), empty.path()));
+        QCOMPARE(QLocale().language(), QLocale::Japanese);
+    }
+
     void messageBoxButtonsAreJapanese_data()
     {
         QTest::addColumn<int>("button");
