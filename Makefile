@@ -43,7 +43,7 @@ bench: build
 
 contact: build
 	cmake --build $(BUILD) --target contact-sheet
-	@echo "Contact sheet: $(BUILD)/contact-sheet.png"
+	@echo "Contact sheet: $(BUILD)/contact-sheet.png, legend: $(BUILD)/contact-sheet.txt"
 
 # The program in PREFIX/lib/kelvexa6, started as PREFIX/bin/kelvexa.
 install: build

@@ -2,6 +2,7 @@
 
 #include "app/ArtworkCache.h"
 #include "canvas/SizeDialog.h"
+#include "output/PreviewModel.h"
 #include "output/PreviewWindow.h"
 
 #include <QApplication>
@@ -183,19 +184,18 @@ void QtInteraction::runSizeDialog(SizeDialogModel &dialog)
 {
     // Made on first use and then kept, hidden, so it opens as it was left.
     if (!sizeDialog_) {
-        sizeDialog_ = new FormSize(owner_);
+        sizeDialog_ = new SizeDialog(owner_);
         sizeDialog_->setWindowIcon(artcache::windowIcon());
     }
     sizeDialog_->run(dialog);
 }
 
-void QtInteraction::showPreview(const QImage &map, const QString &caption)
+void QtInteraction::runPreview(PreviewModel &preview)
 {
-    // A fresh window each time, so every preview starts at the first zoom.
-    auto *window = new Form2(map, caption, owner_);
-    window->setWindowIcon(artcache::windowIcon());
-    window->exec();
-    delete window;
+    // A fresh window each time, destroyed on close.
+    PreviewWindow window(preview, owner_);
+    window.setWindowIcon(artcache::windowIcon());
+    window.exec();
 }
 
 void QtInteraction::openInDefaultViewer(const QString &pathOrUrl)

@@ -48,7 +48,7 @@ int main(int argc, char **argv)
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 
     QtInteraction ui;
-    Form1 window(ui, installDir, appData, desktop);
+    MainWindow window(ui, installDir, appData, desktop);
     window.listenForKeyText();
     // Without a window manager a maximise request is not honoured; starting
     // at the screen's available size looks the same either way.
@@ -60,7 +60,7 @@ int main(int argc, char **argv)
     if (argc >= 2) {
         const QString file = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
         QTimer::singleShot(0, &window, [&window, file] {
-            if (OpenPictureFileAsMap(window.editor(), file))
+            if (OpenPictureFileAsMap(window.editor().ctx, file))
                 window.editor().canvas.LayoutMapCanvas();
             window.sync();
         });

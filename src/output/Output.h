@@ -1,19 +1,19 @@
 #pragma once
 
-class Editor;
+struct EditContext;
 class Picture;
 class QString;
 
 // The map leaving the editor and coming back.
-void RenderMapForOutput(Editor &ed);
-void SaveMapFile(Editor &ed);
-void OpenPictureAsMap(Editor &ed);
+void RenderMapForOutput(EditContext &ctx);
+void SaveMapFile(EditContext &ctx);
+void OpenPictureAsMap(EditContext &ctx);
 // The open command once the file is named (by the dialog, or on the command
 // line): the picture becomes the map, or the map stays as it is and the user
 // is told the file cannot be read. True when the map was replaced.
-bool OpenPictureFileAsMap(Editor &ed, const QString &name);
-void ShowMapPreview(Editor &ed);
-void CopyWholeMap(Editor &ed);
+bool OpenPictureFileAsMap(EditContext &ctx, const QString &name);
+void ShowMapPreview(EditContext &ctx);
+void CopyWholeMap(EditContext &ctx);
 
 // Reads a PNG file into the picture, which takes the size its header gives
 // (the lower 16 bits of each side, at most 2048). False, with the picture

@@ -21,10 +21,10 @@ class TestQtInteraction : public QObject {
     Q_OBJECT
 
     // The file dialog a command opens, built as the real interaction builds it.
-    static std::unique_ptr<QFileDialog> dialogOf(void (*command)(Editor &), bool save)
+    static std::unique_ptr<QFileDialog> dialogOf(void (*command)(EditContext &), bool save)
     {
         EditorFixture f;
-        command(*f);
+        command(f->ctx);
         if (f.ui.fileDialogs.empty())
             return nullptr;
         auto fd = std::make_unique<QFileDialog>();
@@ -122,7 +122,7 @@ private slots:
         QFETCH(int, command);
         QFETCH(QStringList, types);
         const struct {
-            void (*run)(Editor &);
+            void (*run)(EditContext &);
             bool save;
         } commands[] = {{&OpenPictureAsMap, false}, {&LoadImageIntoCell, false}, {&SaveMapFile, true}};
         auto fd = dialogOf(commands[command].run, commands[command].save);
@@ -160,12 +160,12 @@ private slots:
     void fixedBorderWindowsKeepTheirSize()
     {
         QFETCH(QString, window);
-        const QImage map(320, 256, QImage::Format_RGB32);
+        PreviewModel preview(QImage(320, 256, QImage::Format_RGB32), QStringLiteral("Rimbo８ （プレビュー）"));
         std::unique_ptr<QDialog> w;
         if (window == QLatin1String("size"))
-            w = std::make_unique<FormSize>();
+            w = std::make_unique<SizeDialog>();
         else
-            w = std::make_unique<Form2>(map, QStringLiteral("Rimbo８ （プレビュー）"));
+            w = std::make_unique<PreviewWindow>(preview);
         const Qt::WindowFlags flags = w->windowFlags();
         QVERIFY(flags & Qt::CustomizeWindowHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));

@@ -2,6 +2,7 @@
 
 #include "picture/Interaction.h"
 #include "canvas/SizeDialogModel.h"
+#include "output/PreviewModel.h"
 
 #include <QImage>
 #include <QString>
@@ -46,7 +47,8 @@ public:
     std::function<void(SizeDialogModel &)> sizeDialogScript;
     int sizeDialogRuns = 0;
 
-    std::vector<std::pair<QImage, QString>> previews;
+    std::vector<std::pair<QImage, QString>> previews; // map and caption, as shown
+    std::function<void(PreviewModel &)> previewScript;
     QStringList opened;
     int busyDepth = 0;
     int busyCalls = 0;
@@ -97,7 +99,12 @@ public:
         else
             dialog.ok();
     }
-    void showPreview(const QImage &map, const QString &caption) override { previews.push_back({map, caption}); }
+    void runPreview(PreviewModel &preview) override
+    {
+        previews.push_back({preview.map(), preview.caption()});
+        if (previewScript)
+            previewScript(preview);
+    }
     void openInDefaultViewer(const QString &pathOrUrl) override { opened << pathOrUrl; }
     void setBusy(bool busy) override
     {

@@ -60,18 +60,18 @@ public:
 };
 
 struct Shots {
-    Form1 &window;
+    MainWindow &window;
     ScriptedShots &ui;
     Editor &ed = window.editor();
 
     // Screen point of a map pixel, as the window's events report it.
     QPoint global(QPoint mapPixel) const
     {
-        return window.mapToGlobal(ed.layout.PictureFrm.topLeft() + ed.canvas.mapPos + mapPixel);
+        return window.mapToGlobal(ed.layout.mapFrame.topLeft() + ed.canvas.mapPos + mapPixel);
     }
     static QPoint centre(int c, int r) { return {kCell * c + kCell / 2, kCell * r + kCell / 2}; }
 
-    void select(int c, int r) { ed.pressSheetA(1, centre(c, r).x(), centre(c, r).y(), true); }
+    void select(int c, int r) { ed.pressIcon(1, c, r, true); }
     void moveCursor(int c, int r)
     {
         const QPoint p = centre(c, r);
@@ -81,7 +81,7 @@ struct Shots {
     void place(int c, int r)
     {
         moveCursor(c, r);
-        ed.KeyDown(13, 0); // Enter places the selected icon
+        ed.KeyDown(Key::Enter, 0); // places the selected icon
     }
     // Drags a range with the mouse and answers its menu.
     void dragRange(int c0, int r0, int c1, int r1, int answer)
@@ -92,7 +92,7 @@ struct Shots {
         ed.mapMouseMove(b.x(), b.y());
         ed.mapButtonUp(global(b));
     }
-    void tile(int c0, int r0, int c1, int r1) { dragRange(c0, r0, c1, r1, 0); }
+    void tile(int c0, int r0, int c1, int r1) { dragRange(c0, r0, c1, r1, int(RangeMenuEntry::Tile)); }
     void page(int n)
     {
         for (int i = 0; i < n; ++i)
@@ -109,7 +109,7 @@ struct Shots {
     {
         ui.columns = 24;
         ui.rows = 15;
-        ed.RunToolbarCommand(13, 1); // サイズ変更
+        ed.RunToolbarCommand(ToolbarButton::Size, 1);
         // Page 0: ground, a park with a pond, the streets and their crossings.
         select(1, 11); // grass
         tile(0, 0, 6, 4);
@@ -135,29 +135,31 @@ struct Shots {
             place(p.x(), p.y());
         // Page 3: houses, shops and public buildings along the streets.
         page(3);
+        // Six houses and six shops follow one another on the sheet.
+        constexpr int kFirstHouse = 9 * 6 + 4, kFirstShop = 11 * 6 + 4;
         for (int i = 0; i < 6; ++i) {
-            select(i, 8); // houses
+            select((kFirstHouse + i) % 6, (kFirstHouse + i) / 6);
             place(8 + i, 4);
             place(17 + i, 12);
             place(i, 10);
-            select(i, 10); // shops
+            select((kFirstShop + i) % 6, (kFirstShop + i) / 6);
             place(8 + i, 6);
             place(i, 6);
         }
         const struct {
             int sheetC, sheetR, c, r;
         } buildings[] = {
-            {3, 13, 14, 4}, // post office
-            {4, 13, 15, 4}, // bank
-            {5, 13, 17, 4}, // city hall
-            {5, 14, 8, 10}, // school
-            {0, 14, 18, 4}, // hospital
-            {2, 15, 14, 6}, // hotel
-            {0, 11, 15, 6}, // restaurant
-            {1, 11, 8, 12}, // sushi
-            {3, 12, 9, 12}, // gym
-            {0, 13, 20, 4}, // temple
-            {1, 15, 22, 4}, // office tower
+            {1, 15, 14, 4}, // post office
+            {2, 15, 15, 4}, // bank
+            {3, 15, 17, 4}, // city hall
+            {3, 16, 8, 10}, // school
+            {4, 15, 18, 4}, // hospital
+            {0, 17, 14, 6}, // hotel
+            {4, 12, 15, 6}, // ramen
+            {5, 12, 8, 12}, // sushi
+            {1, 14, 9, 12}, // gym
+            {5, 14, 20, 4}, // pagoda
+            {5, 16, 22, 4}, // office tower
         };
         for (const auto &b : buildings) {
             select(b.sheetC, b.sheetR);
@@ -165,7 +167,7 @@ struct Shots {
         }
         // Back to page 0: the pin on the place the map leads to.
         page(1);
-        stamp(15, 4, 0, 2);
+        stamp(15, 4, 2, 4); // red pin
         ed.HideRange();
         moveCursor(11, 8);
         window.sync();
@@ -190,15 +192,15 @@ QImage nameParts(QImage shot, const Editor &ed)
 {
     const MainLayout &L = ed.layout;
     QRect toolbar;
-    for (const QRect &r : L.CommandOption)
+    for (const QRect &r : L.toolbarButtons)
         if (!r.isNull())
             toolbar |= r;
     QRect tabs;
-    for (const QRect &r : L.Image5)
+    for (const QRect &r : L.tabs)
         tabs |= r;
-    const QRect map(L.PictureFrm.topLeft() + ed.canvas.mapPos, QSize(ed.canvas.mapWidth(), ed.canvas.mapHeight()));
+    const QRect map(L.mapFrame.topLeft() + ed.canvas.mapPos, QSize(ed.canvas.mapWidth(), ed.canvas.mapHeight()));
     const QRect cursor(map.topLeft() + ed.canvas.cursorPos(), QSize(kCell, kCell));
-    const QRect paletteA = L.Picture3.adjusted(0, 0, -L.VScrollImg.width(), 0);
+    const QRect paletteA = L.paletteFrame.adjusted(0, 0, -L.paletteBar.width(), 0);
     struct Part {
         QRect rect;
         const char *name;
@@ -208,12 +210,12 @@ QImage nameParts(QImage shot, const Editor &ed)
         {toolbar.adjusted(-2, -2, 2, 2), "ツールバー", {toolbar.right() + 60, toolbar.bottom() + 30}},
         {tabs.adjusted(-2, -2, 2, 2), "タブボタン", {tabs.right() + 90, tabs.center().y() + 18}},
         {paletteA.adjusted(0, 0, 0, -paletteA.height() / 2), "アイコンパレット", {paletteA.right() + 110, paletteA.top() + 150}},
-        {L.CommandANo.adjusted(-1, -1, 1, 1), "ページ切替「≫」", {L.CommandANo.right() + 110, L.CommandANo.top() + 70}},
+        {L.pageButton.adjusted(-1, -1, 1, 1), "ページ切替「≫」", {L.pageButton.right() + 110, L.pageButton.top() + 70}},
         {map.adjusted(-2, -2, 2, 2), "地図", {map.center().x(), map.bottom() + 40}},
         {cursor.adjusted(-3, -3, 3, 3), "カーソル", {cursor.right() + 90, cursor.bottom() + 40}},
-        {QRect(L.PictureFrm.topLeft() + QPoint(36, 4), QSize(150, 22)), "地図の大きさ", {L.PictureFrm.left() + 260, L.PictureFrm.top() + 15}},
-        {L.VScroll1.adjusted(-1, -1, 1, 1), "スクロールバー", {L.VScroll1.left() - 90, L.VScroll1.bottom() - 60}},
-        {L.LabelVVer.adjusted(L.LabelVVer.width() - 120, 8, -4, -8), "バージョン", {L.LabelVVer.right() - 200, L.LabelVVer.center().y()}},
+        {QRect(L.mapFrame.topLeft() + QPoint(36, 4), QSize(150, 22)), "地図の大きさ", {L.mapFrame.left() + 260, L.mapFrame.top() + 15}},
+        {L.verticalBar.adjusted(-1, -1, 1, 1), "スクロールバー", {L.verticalBar.left() - 90, L.verticalBar.bottom() - 60}},
+        {L.versionBand.adjusted(L.versionBand.width() - 120, 8, -4, -8), "バージョン", {L.versionBand.right() - 200, L.versionBand.center().y()}},
     };
     QPainter p(&shot);
     p.setRenderHint(QPainter::Antialiasing);
@@ -279,7 +281,7 @@ int main(int argc, char **argv)
         return 1;
 
     ScriptedShots ui;
-    Form1 window(ui, installDir, home.filePath(QStringLiteral("share")), home.filePath(QStringLiteral("Desktop")));
+    MainWindow window(ui, installDir, home.filePath(QStringLiteral("share")), home.filePath(QStringLiteral("Desktop")));
     ui.setOwner(&window);
     window.move(0, 0);
     window.resize(shotSize);
@@ -292,8 +294,8 @@ int main(int argc, char **argv)
     bool ok = !ui.failed;
     QCoreApplication::processEvents();
     ok &= save(grab(window), screenshot);
-    RenderMapForOutput(ed);
-    ok &= save(ed.PictureSave.Image(), helpDir + QStringLiteral("/sample-map.png"));
+    RenderMapForOutput(ed.ctx);
+    ok &= save(ed.outputPicture.Image(), helpDir + QStringLiteral("/sample-map.png"));
 
     window.resize(1100, 720);
     QCoreApplication::processEvents();
@@ -301,7 +303,7 @@ int main(int argc, char **argv)
     ok &= save(nameParts(grab(window), ed), helpDir + QStringLiteral("/window.png"));
 
     // The cell menu: a right press on a cell.
-    const QPoint frame = ed.layout.PictureFrm.topLeft() + ed.canvas.mapPos;
+    const QPoint frame = ed.layout.mapFrame.topLeft() + ed.canvas.mapPos;
     const QPoint cell = Shots::centre(10, 1);
     ed.mapButtonDown(2, cell.x(), cell.y(), shots.global(cell));
     window.sync();
