@@ -25,6 +25,7 @@ public:
     void setClipboardImage(const QImage &image) override { clipboard = image; }
     int popupMenu(Menu, const QStringList &, const std::vector<bool> &, QPoint) override { return -1; }
     void runSizeDialog(SizeDialogModel &) override {}
+    void runLabelDialog(LabelDialogModel &) override {}
     void showPreview(const QImage &, const QString &) override {}
     void openInDefaultViewer(const QString &) override {}
     void setBusy(bool) override {}

@@ -33,6 +33,7 @@ public:
     void setClipboardImage(const QImage &) override {}
     int popupMenu(Menu, const QStringList &, const std::vector<bool> &, QPoint) override { return -1; }
     void runSizeDialog(SizeDialogModel &) override {}
+    void runLabelDialog(LabelDialogModel &) override {}
     void showPreview(const QImage &, const QString &) override {}
     void openInDefaultViewer(const QString &) override {}
     void setBusy(bool) override {}

@@ -2,6 +2,7 @@
 
 #include "app/KeyText.h"
 #include "edit/CellCommands.h"
+#include "edit/LabelCommands.h"
 #include "edit/RangeCommands.h"
 #include "output/Output.h"
 #include "picture/FileWrite.h"
@@ -352,8 +353,8 @@ QStringList Editor::undoMenuCaptions()
 
 bool Editor::cellMenuEntryAvailable(int index) const
 {
-    // The interchange name, paint and text entries need dialogs not built yet.
-    return index != 17 && index != 18 && index != 20;
+    // The paint entry needs a dialog not built yet.
+    return index != 18;
 }
 
 bool Editor::rangeMenuEntryAvailable(int index) const
@@ -598,7 +599,10 @@ void Editor::pressSheetB(int button, int x, int y)
         say(QStringLiteral("これらのアイコンは一度に範囲内に配置することはできません"), Interaction::Icon::Warning);
         canvas.hideRangeFrameOnly();
         break;
-    case Palette::BOutcome::Stamp: PlaceSheetBIcon(*this); break;
+    case Palette::BOutcome::Stamp:
+        PlaceSheetBIcon(*this);
+        PlaceSheetBLabel(labelDialog, canvas, undo, palette, ui, caption);
+        break;
     case Palette::BOutcome::IconMenu: break; // the icon pop-up menu arrives later
     }
 }

@@ -5,6 +5,7 @@
 #include "canvas/MapCanvas.h"
 #include "canvas/SizeDialogModel.h"
 #include "canvas/UndoRing.h"
+#include "edit/LabelDialogModel.h"
 #include "palette/Palette.h"
 #include "picture/Picture.h"
 
@@ -31,6 +32,7 @@ public:
     UndoRing undo;
     Palette palette;
     SizeDialogModel sizeDialog;
+    LabelDialogModel labelDialog;
     MainLayout layout;
     Interaction::FileDialog CommonDialog1;
 

@@ -2,6 +2,7 @@
 
 #include "app/ArtworkCache.h"
 #include "canvas/SizeDialog.h"
+#include "edit/LabelDialog.h"
 #include "output/PreviewWindow.h"
 
 #include <QApplication>
@@ -160,6 +161,16 @@ void QtInteraction::runSizeDialog(SizeDialogModel &dialog)
         sizeDialog_->setWindowIcon(artcache::windowIcon());
     }
     sizeDialog_->run(dialog);
+}
+
+void QtInteraction::runLabelDialog(LabelDialogModel &dialog)
+{
+    // Made on first use and then kept, hidden, like the size dialog.
+    if (!labelDialog_) {
+        labelDialog_ = new Form5(owner_);
+        labelDialog_->setWindowIcon(artcache::windowIcon());
+    }
+    labelDialog_->run(dialog, *this);
 }
 
 void QtInteraction::showPreview(const QImage &map, const QString &caption)

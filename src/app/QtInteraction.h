@@ -6,6 +6,7 @@
 
 class QWidget;
 class FormSize;
+class Form5;
 
 // The real dialogs, clipboard and desktop services.
 class QtInteraction : public Interaction {
@@ -24,6 +25,7 @@ public:
     int popupMenu(Menu menu, const QStringList &entries, const std::vector<bool> &enabled,
                   QPoint globalPos) override;
     void runSizeDialog(SizeDialogModel &dialog) override;
+    void runLabelDialog(LabelDialogModel &dialog) override;
     void showPreview(const QImage &map, const QString &caption) override;
     void openInDefaultViewer(const QString &pathOrUrl) override;
     void setBusy(bool busy) override;
@@ -36,4 +38,5 @@ private:
 
     QWidget *owner_ = nullptr;
     FormSize *sizeDialog_ = nullptr;
+    Form5 *labelDialog_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+class LabelDialogModel;
 class SizeDialogModel;
 
 // Everything the user answers, and every platform service the editor asks
@@ -54,6 +55,9 @@ public:
 
     // The map size dialog works on the model while it is open.
     virtual void runSizeDialog(SizeDialogModel &dialog) = 0;
+    // The label dialog, shown by its entry: modal until OK (the model's
+    // ok()) or any kind of cancel (cancel()).
+    virtual void runLabelDialog(LabelDialogModel &dialog) = 0;
 
     // Preview window, modal until closed.
     virtual void showPreview(const QImage &map, const QString &caption) = 0;

@@ -2,6 +2,7 @@
 
 #include "picture/Interaction.h"
 #include "canvas/SizeDialogModel.h"
+#include "edit/LabelDialogModel.h"
 
 #include <QImage>
 #include <QString>
@@ -35,6 +36,7 @@ public:
     std::vector<FileDialog> fileDialogs;                             // as shown
 
     std::deque<std::optional<Colour>> colourAnswers;
+    std::vector<Colour> colourStarts; // the colour each chooser opened on
 
     bool hasImage = false;
     QImage clipboard;
@@ -45,6 +47,12 @@ public:
 
     std::function<void(SizeDialogModel &)> sizeDialogScript;
     int sizeDialogRuns = 0;
+
+    // Sets the label dialog's controls as a user would, then presses OK or
+    // cancels; an unscripted label dialog is cancelled.
+    std::function<void(LabelDialogModel &)> labelDialogScript;
+    int labelDialogRuns = 0;
+    std::vector<QString> labelDialogCaptions;
 
     std::vector<std::pair<QImage, QString>> previews;
     QStringList opened;
@@ -63,8 +71,9 @@ public:
     }
     bool openFile(FileDialog &dialog) override { return file(dialog); }
     bool saveFile(FileDialog &dialog) override { return file(dialog); }
-    std::optional<Colour> chooseColour(Colour) override
+    std::optional<Colour> chooseColour(Colour initial) override
     {
+        colourStarts.push_back(initial);
         if (colourAnswers.empty())
             return std::nullopt;
         auto c = colourAnswers.front();
@@ -96,6 +105,15 @@ public:
             sizeDialogScript(dialog);
         else
             dialog.ok();
+    }
+    void runLabelDialog(LabelDialogModel &dialog) override
+    {
+        ++labelDialogRuns;
+        labelDialogCaptions.push_back(dialog.caption());
+        if (labelDialogScript)
+            labelDialogScript(dialog);
+        else
+            dialog.cancel();
     }
     void showPreview(const QImage &map, const QString &caption) override { previews.push_back({map, caption}); }
     void openInDefaultViewer(const QString &pathOrUrl) override { opened << pathOrUrl; }

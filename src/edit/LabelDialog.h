@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+
+class Interaction;
+class LabelDialogModel;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// Form5: shows the label model's controls and preview and hands every change
+// to the model, which re-renders.
+class Form5 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form5(QWidget *parent = nullptr);
+
+    // Modal until OK, cancel, Esc or the title bar's close.
+    void run(LabelDialogModel &model, Interaction &ui);
+
+    QComboBox *ComboFont;
+    QComboBox *ComboSize;
+    QCheckBox *CheckTate;
+    QCheckBox *CheckFuchi;
+    QCheckBox *CheckHaikei;
+    QPushButton *Command2[3];
+    QRadioButton *Option1[3];
+    QLineEdit *Text1;
+    QLabel *Picture3;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void accept() override;
+    void reject() override;
+
+private:
+    void fromModel();
+    void showPreview();
+    void showColours();
+    void nameOptions();
+
+    LabelDialogModel *model_ = nullptr;
+    Interaction *ui_ = nullptr;
+    bool syncing_ = false;
+};
