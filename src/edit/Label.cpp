@@ -4,11 +4,14 @@
 #include "picture/Stamp.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QHash>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRawFont>
 #include <QTransform>
 #include <algorithm>
+#include <vector>
 
 namespace label {
 
@@ -54,6 +57,19 @@ bool movesToTopRight(char32_t c)
     return c == 0x3001 || c == 0x3002 || c == 0xFF0C || c == 0xFF0E;
 }
 
+// The bold stroke for a face without a bold: every lit pixel also lights
+// the one to its right.
+void doubleStrokes(QImage &canvas, const QFont &font)
+{
+    if (font.bold())
+        return;
+    for (int y = 0; y < canvas.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(canvas.scanLine(y));
+        for (int x = canvas.width() - 1; x > 0; --x)
+            line[x] |= line[x - 1];
+    }
+}
+
 // Walks the vertical line: runs that keep the line's direction and single
 // characters set on their side, each with its pen position.
 template <typename Run, typename Sideways>
@@ -84,34 +100,54 @@ int walkVerticalLine(const QString &text, const QFontMetrics &fm, Run run, Sidew
     return x;
 }
 
-// One full-width character upright in a square-ish cell (line height wide,
-// `square` tall), turned a quarter counter-clockwise into the line.
-QImage sidewaysGlyph(char32_t c, const QFont &font, const QFontMetrics &fm, int square)
+// The characters set on their side, drawn upright one below the other in a
+// column as wide as the line is high, each in a cell `square` high, then the
+// whole column turned a quarter counter-clockwise: cell i becomes the slice
+// [i * square, (i + 1) * square) of the returned row.
+QImage sidewaysRow(const std::vector<char32_t> &chars, const QFont &font, const QFontMetrics &fm, int square)
 {
     const int h = fm.height();
-    const char32_t form = verticalForm(c, font);
-    const QString glyph = QString::fromUcs4(&form, 1);
-    const int advance = fm.horizontalAdvance(glyph);
-    const int left = (h - advance) / 2;
-    // The baseline where the line's ascent would put it in a cell `square` high.
-    const int baseline = roundHalfEven(double(fm.ascent()) * square / std::max(1, h));
-    QPoint at(left, baseline);
-    if (form == c && movesToTopRight(c)) {
-        // No vertical form: mirror the mark's place (not its shape) through
-        // the centre of its square.
-        const QRect ink = fm.tightBoundingRect(glyph).translated(at);
-        at += QPoint((2 * left + advance) - (ink.left() + ink.right() + 1),
-                     square - (ink.top() + ink.bottom() + 1));
-    }
-    QImage upright = labelImage(QSize(h, square), QImage::Format_RGB32);
-    upright.fill(Qt::black);
+    QImage column = labelImage(QSize(h, square * int(chars.size())), QImage::Format_RGB32);
+    column.fill(Qt::black);
     {
-        QPainter p(&upright);
+        QPainter p(&column);
         p.setFont(font);
         p.setPen(Qt::white);
-        p.drawText(at, glyph);
+        // The baseline where the line's ascent would put it in a cell `square` high.
+        const int baseline = roundHalfEven(double(fm.ascent()) * square / std::max(1, h));
+        for (size_t i = 0; i < chars.size(); ++i) {
+            const char32_t c = chars[i];
+            const char32_t form = verticalForm(c, font);
+            const QString glyph = QString::fromUcs4(&form, 1);
+            const int advance = fm.horizontalAdvance(glyph);
+            const int left = (h - advance) / 2;
+            QPoint at(left, baseline);
+            if (form == c && movesToTopRight(c)) {
+                // No vertical form: mirror the mark's place (not its shape)
+                // through the centre of its square.
+                const QRect ink = fm.tightBoundingRect(glyph).translated(at);
+                at += QPoint((2 * left + advance) - (ink.left() + ink.right() + 1),
+                             square - (ink.top() + ink.bottom() + 1));
+            }
+            p.setClipRect(0, int(i) * square, h, square);
+            p.drawText(at + QPoint(0, int(i) * square), glyph);
+        }
     }
-    return upright.transformed(QTransform().rotate(-90));
+    doubleStrokes(column, font);
+    return column.transformed(QTransform().rotate(-90));
+}
+
+// Lights in dst every pixel lit in src's rectangle, src's top-left at `at`.
+void lightFrom(QImage &dst, QPoint at, const QImage &src, QRect from)
+{
+    const QRect r = dst.rect().intersected(QRect(at, from.size()));
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto *s = reinterpret_cast<const QRgb *>(src.constScanLine(from.top() + y - at.y()))
+            + (from.left() + r.left() - at.x());
+        auto *d = reinterpret_cast<QRgb *>(dst.scanLine(y)) + r.left();
+        for (int i = 0; i < r.width(); ++i)
+            d[i] |= s[i];
+    }
 }
 
 // The text's pixels as a mask of the given size, its line box's top-left at
@@ -122,18 +158,33 @@ QImage textMask(const QString &text, const QFont &font, bool vertical, QSize siz
     QImage canvas = labelImage(size, QImage::Format_RGB32);
     canvas.fill(Qt::black);
     if (!text.isEmpty()) {
-        QPainter p(&canvas);
-        p.setFont(font);
-        p.setPen(Qt::white);
         const QFontMetrics fm(font, &canvas);
-        if (!vertical) {
-            p.drawText(at.x(), at.y() + fm.ascent(), text);
-        } else {
-            walkVerticalLine(
-                text, fm, [&](const QString &run, int x) { p.drawText(at.x() + x, at.y() + fm.ascent(), run); },
-                [&](char32_t c, int x, int square) {
-                    p.drawImage(at.x() + x, at.y(), sidewaysGlyph(c, font, fm, square));
-                });
+        const int baseline = at.y() + fm.ascent();
+        std::vector<char32_t> sideways;
+        std::vector<int> sidewaysX;
+        int square = 0;
+        {
+            QPainter p(&canvas);
+            p.setFont(font);
+            p.setPen(Qt::white);
+            if (!vertical) {
+                p.drawText(at.x(), baseline, text);
+            } else {
+                walkVerticalLine(
+                    text, fm, [&](const QString &run, int x) { p.drawText(at.x() + x, baseline, run); },
+                    [&](char32_t c, int x, int sq) {
+                        sideways.push_back(c);
+                        sidewaysX.push_back(x);
+                        square = sq;
+                    });
+            }
+        }
+        doubleStrokes(canvas, font);
+        if (!sideways.empty()) {
+            // Made bold upright, so they stand up looking as in a row.
+            const QImage row = sidewaysRow(sideways, font, fm, square);
+            for (size_t i = 0; i < sideways.size(); ++i)
+                lightFrom(canvas, at + QPoint(sidewaysX[i], 0), row, QRect(int(i) * square, 0, square, row.height()));
         }
     }
     QImage mask(size, QImage::Format_Grayscale8);
@@ -144,6 +195,22 @@ QImage textMask(const QString &text, const QFont &font, bool vertical, QSize siz
             m[x] = qGreen(s[x]) >= 128 ? 0xFF : 0;
     }
     return mask;
+}
+
+// Asked once per face: the font database is slow to answer and a label is
+// re-rendered on every key typed.
+bool hasOwnBold(const QFont &font)
+{
+    static QHash<QString, bool> known;
+    const auto it = known.constFind(font.family());
+    if (it != known.constEnd())
+        return *it;
+    const QString family = QFontInfo(font).family();
+    bool bold = false;
+    for (const QString &style : QFontDatabase::styles(family))
+        bold = bold || QFontDatabase::weight(family, style) >= QFont::DemiBold;
+    known.insert(font.family(), bold);
+    return bold;
 }
 
 } // namespace
@@ -158,9 +225,16 @@ QFont labelFont(const QString &face, int points)
 {
     QFont font(face);
     font.setPixelSize(std::max(1, pixelSizeForPoints(points)));
-    font.setBold(true);
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
+    // A face without a bold of its own is made bold as screens make it: each
+    // glyph one pixel wider, its strokes doubled to the right. The outline
+    // emboldening of the font engine grows strokes in height too and closes
+    // up the counters of dense kanji at label sizes.
+    if (hasOwnBold(font))
+        font.setBold(true);
+    else
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     return font;
 }
 

@@ -19,8 +19,10 @@ constexpr Colour kKeyColour = 0x99FFFF;
 // Sizes are points on a 96 dpi screen, whole pixels as such screens give
 // them (10 pt is 13 px).
 int pixelSizeForPoints(int points);
-// The label face: bold, hinted and aliased, so every pixel drawn is exactly
-// the colour asked for.
+// The label face, hinted and aliased so that every pixel drawn is exactly
+// the colour asked for, and bold: the face's own bold where it has one,
+// otherwise (font not bold) one pixel more per character, which the
+// renderer fills by doubling each stroke to the right.
 QFont labelFont(const QString &face, int points);
 
 // The faces offered: every family that writes Japanese, sorted, with the two

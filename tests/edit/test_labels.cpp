@@ -232,9 +232,7 @@ void TestLabels::pixelSizes()
     QFETCH(int, points);
     QFETCH(int, pixels);
     QCOMPARE(label::pixelSizeForPoints(points), pixels);
-    const QFont f = label::labelFont(kGothic, points);
-    QCOMPARE(f.pixelSize(), pixels);
-    QVERIFY(f.bold());
+    QCOMPARE(label::labelFont(kGothic, points).pixelSize(), pixels);
 }
 
 void TestLabels::edgeIsOnePixel_data()
