@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <iterator>
 
 Form5::Form5(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
@@ -91,6 +92,12 @@ Form5::Form5(QWidget *parent)
     top->addWidget(Picture3, 0, Qt::AlignTop);
     top->addLayout(form);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Top to bottom as the controls stand, whatever order the layout made them in.
+    QWidget *order[] = {ComboFont, ComboSize, CheckTate, Command2[0], CheckFuchi, Command2[1], CheckHaikei,
+                        Command2[2], Option1[0], Option1[1], Option1[2], Text1, ok, cancel};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(ok, &QPushButton::clicked, this, &Form5::accept);
     connect(cancel, &QPushButton::clicked, this, &Form5::reject);
