@@ -50,9 +50,11 @@ void paintMask(QImage &dst, QPoint at, const QImage &mask, QRgb colour)
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const uchar *m = mask.constScanLine(y - at.y()) + (r.left() - at.x());
         auto *d = reinterpret_cast<QRgb *>(dst.scanLine(y)) + r.left();
-        for (int i = 0; i < r.width(); ++i)
-            if (m[i])
-                d[i] = colour;
+        // Without a branch, so the loop runs on whole vectors of pixels.
+        for (int i = 0; i < r.width(); ++i) {
+            const quint32 set = quint32(0) - quint32(m[i] != 0);
+            d[i] = (d[i] & ~set) | (colour & set);
+        }
     }
 }
 
