@@ -192,21 +192,33 @@ void Form5::fromModel()
     showPreview();
 }
 
-void Form5::run(LabelDialogModel &model, Interaction &ui)
+void Form5::attach(LabelDialogModel &model, Interaction &ui)
 {
     model_ = &model;
     ui_ = &ui;
-    auto previous = model.onChanged;
-    model.onChanged = [this, previous] {
-        if (previous)
-            previous();
+    previousOnChanged_ = model.onChanged;
+    model.onChanged = [this] {
+        if (previousOnChanged_)
+            previousOnChanged_();
         showPreview();
     };
     fromModel();
-    exec();
-    model.onChanged = previous;
+}
+
+void Form5::detach()
+{
+    if (model_)
+        model_->onChanged = previousOnChanged_;
+    previousOnChanged_ = nullptr;
     model_ = nullptr;
     ui_ = nullptr;
+}
+
+void Form5::run(LabelDialogModel &model, Interaction &ui)
+{
+    attach(model, ui);
+    exec();
+    detach();
 }
 
 void Form5::showEvent(QShowEvent *e)

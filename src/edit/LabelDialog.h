@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class Interaction;
 class LabelDialogModel;
@@ -20,6 +21,10 @@ public:
 
     // Modal until OK, cancel, Esc or the title bar's close.
     void run(LabelDialogModel &model, Interaction &ui);
+    // The form follows the model and hands it every change until detached;
+    // run() does both around the modal loop.
+    void attach(LabelDialogModel &model, Interaction &ui);
+    void detach();
 
     QComboBox *ComboFont;
     QComboBox *ComboSize;
@@ -47,4 +52,5 @@ private:
     LabelDialogModel *model_ = nullptr;
     Interaction *ui_ = nullptr;
     bool syncing_ = false;
+    std::function<void()> previousOnChanged_;
 };

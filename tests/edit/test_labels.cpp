@@ -1,9 +1,13 @@
 #include "edit/Label.h"
+#include "edit/LabelDialog.h"
 #include "edit/LabelCommands.h"
 #include "edit/LabelDialogModel.h"
 #include "support/EditorFixture.h"
 
 #include <QFont>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 
@@ -154,6 +158,8 @@ private slots:
     void previewNearEdges();
     void cellMenuOpensLabels_data();
     void cellMenuOpensLabels();
+    void formCloses_data();
+    void formCloses();
 };
 
 void TestLabels::initTestCase()
@@ -602,6 +608,54 @@ void TestLabels::cellMenuOpensLabels()
     QVERIFY(e.undo.slot(1).isNull());
     e.RestoreUndo(0);
     QCOMPARE(e.canvas.Picture1.Image(), before);
+}
+
+void TestLabels::formCloses_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("writes");
+    QTest::addRow("Enter") << QStringLiteral("enter") << true;
+    QTest::addRow("Esc") << QStringLiteral("esc") << false;
+    QTest::addRow("close box") << QStringLiteral("close") << false;
+    QTest::addRow("キャンセル") << QStringLiteral("cancel") << false;
+}
+
+void TestLabels::formCloses()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, writes);
+    Desk d;
+    d.dialog.setText(QStringLiteral("文字を入力して下さい"));
+    d.dialog.show(d.canvas, d.undo);
+    const QImage before = d.map();
+    Form5 form;
+    form.attach(d.dialog, d.ui);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // The text has the focus with all of it selected: typing replaces it.
+    QVERIFY(form.Text1->hasFocus());
+    QCOMPARE(form.Text1->selectedText(), QStringLiteral("文字を入力して下さい"));
+    QTest::keyClicks(form.Text1, QStringLiteral("ab"));
+    QCOMPARE(d.dialog.text(), QStringLiteral("ab"));
+    form.CheckTate->click();
+    QVERIFY(d.dialog.vertical());
+
+    if (how == QLatin1String("enter"))
+        QTest::keyClick(form.Text1, Qt::Key_Return);
+    else if (how == QLatin1String("esc"))
+        QTest::keyClick(form.Text1, Qt::Key_Escape);
+    else if (how == QLatin1String("close"))
+        form.close();
+    else
+        for (QPushButton *b : form.findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("キャンセル"))
+                b->click();
+    form.detach();
+
+    QVERIFY(!d.dialog.visible());
+    QVERIFY(!form.isVisible());
+    QCOMPARE(d.map(), writes ? d.stamped(before) : before);
+    QCOMPARE(d.undo.empty(), !writes);
 }
 
 QTEST_MAIN(TestLabels)
