@@ -111,7 +111,9 @@ bool QtInteraction::saveFile(FileDialog &dialog) { return runFileDialog(dialog, 
 
 std::optional<Colour> QtInteraction::chooseColour(Colour initial)
 {
-    const QColor c = QColorDialog::getColor(toQColor(initial), owner_);
+    // Over the dialog that asks, when one is open, so it never opens behind it.
+    QWidget *parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : owner_;
+    const QColor c = QColorDialog::getColor(toQColor(initial), parent);
     if (!c.isValid())
         return std::nullopt;
     return fromRgb(c.rgb());
