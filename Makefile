@@ -41,7 +41,7 @@ bench: build
 
 contact: build
 	cmake --build $(BUILD) --target contact-sheet
-	@echo "Contact sheet: $(BUILD)/contact-sheet.png"
+	@echo "Contact sheet: $(BUILD)/contact-sheet.png, legend: $(BUILD)/contact-sheet.txt"
 
 clean:
 	rm -rf $(BUILD)

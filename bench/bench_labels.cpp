@@ -43,7 +43,7 @@ void BM_UpdateLabel(benchmark::State &state)
 {
     const bool vertical = state.range(0) != 0;
     MapCanvas canvas;
-    canvas.Picture1.SetPicture(busyPicture(MapCanvas::kMaxSize, MapCanvas::kMaxSize));
+    canvas.mapPicture.SetPicture(busyPicture(MapCanvas::kMaxSize, MapCanvas::kMaxSize));
     canvas.moveCursor(1024, 1024);
     UndoRing undo;
     LabelDialogModel dialog;
@@ -71,7 +71,7 @@ void BM_UpdateLabel(benchmark::State &state)
             for (int i = 0; i < 10; ++i)
                 p.drawText(1 + i % 3, 40, kText);
             p.end();
-            blit(preview, preview.rect(), canvas.Picture1.Image(), area);
+            blit(preview, preview.rect(), canvas.mapPicture.Image(), area);
             benchmark::DoNotOptimize(preview.constBits());
         });
     }

@@ -34,7 +34,7 @@ public:
     int popupMenu(Menu, const QStringList &, const std::vector<bool> &, QPoint) override { return -1; }
     void runSizeDialog(SizeDialogModel &) override {}
     void runLabelDialog(LabelDialogModel &) override {}
-    void showPreview(const QImage &, const QString &) override {}
+    void runPreview(PreviewModel &) override {}
     void openInDefaultViewer(const QString &) override {}
     void setBusy(bool) override {}
 
@@ -137,7 +137,7 @@ struct Fixture {
         ed->startUp();
         map = realisticMap(2048);
         ed->canvas.resizeMap(2048, 2048);
-        ed->canvas.Picture1.SetPicture(map, true);
+        ed->canvas.mapPicture.SetPicture(map, true);
         png = dir.filePath(QStringLiteral("map.png"));
         QImageWriter(png, "png").write(map);
     }
@@ -155,7 +155,7 @@ void BM_SavePng_SaveMapFile(benchmark::State &state)
     f.ui.file = f.dir.filePath(QStringLiteral("ours.png"));
     f.ui.type = 1;
     for (auto _ : state)
-        SaveMapFile(*f.ed);
+        SaveMapFile(f.ed->ctx);
     state.counters["bytes"] = double(QFile(f.ui.file).size());
 }
 
@@ -175,8 +175,8 @@ void BM_OpenPng_OpenPictureAsMap(benchmark::State &state)
     Fixture &f = fixture();
     f.ui.file = f.png;
     for (auto _ : state)
-        OpenPictureAsMap(*f.ed);
-    if (f.ed->canvas.Picture1.Image() != f.map)
+        OpenPictureAsMap(f.ed->ctx);
+    if (f.ed->canvas.mapPicture.Image() != f.map)
         state.SkipWithError("opened map differs from the saved one");
 }
 

@@ -3,6 +3,7 @@
 #include "app/ArtworkCache.h"
 #include "canvas/SizeDialog.h"
 #include "edit/LabelDialog.h"
+#include "output/PreviewModel.h"
 #include "output/PreviewWindow.h"
 
 #include <QApplication>
@@ -159,7 +160,7 @@ void QtInteraction::runSizeDialog(SizeDialogModel &dialog)
 {
     // Made on first use and then kept, hidden, so it opens as it was left.
     if (!sizeDialog_) {
-        sizeDialog_ = new FormSize(owner_);
+        sizeDialog_ = new SizeDialog(owner_);
         sizeDialog_->setWindowIcon(artcache::windowIcon());
     }
     sizeDialog_->run(dialog);
@@ -169,19 +170,18 @@ void QtInteraction::runLabelDialog(LabelDialogModel &dialog)
 {
     // Made on first use and then kept, hidden, like the size dialog.
     if (!labelDialog_) {
-        labelDialog_ = new Form5(owner_);
+        labelDialog_ = new LabelDialog(owner_);
         labelDialog_->setWindowIcon(artcache::windowIcon());
     }
     labelDialog_->run(dialog, *this);
 }
 
-void QtInteraction::showPreview(const QImage &map, const QString &caption)
+void QtInteraction::runPreview(PreviewModel &preview)
 {
-    // A fresh window each time, so every preview starts at the first zoom.
-    auto *window = new Form2(map, caption, owner_);
-    window->setWindowIcon(artcache::windowIcon());
-    window->exec();
-    delete window;
+    // A fresh window each time, destroyed on close.
+    PreviewWindow window(preview, owner_);
+    window.setWindowIcon(artcache::windowIcon());
+    window.exec();
 }
 
 void QtInteraction::openInDefaultViewer(const QString &pathOrUrl)

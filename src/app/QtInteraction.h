@@ -5,8 +5,8 @@
 #include <QPointer>
 
 class QWidget;
-class FormSize;
-class Form5;
+class SizeDialog;
+class LabelDialog;
 
 // The real dialogs, clipboard and desktop services.
 class QtInteraction : public Interaction {
@@ -26,7 +26,7 @@ public:
                   QPoint globalPos) override;
     void runSizeDialog(SizeDialogModel &dialog) override;
     void runLabelDialog(LabelDialogModel &dialog) override;
-    void showPreview(const QImage &map, const QString &caption) override;
+    void runPreview(PreviewModel &preview) override;
     void openInDefaultViewer(const QString &pathOrUrl) override;
     void setBusy(bool busy) override;
 
@@ -37,6 +37,6 @@ private:
     bool runFileDialog(FileDialog &dialog, bool save);
 
     QWidget *owner_ = nullptr;
-    FormSize *sizeDialog_ = nullptr;
-    Form5 *labelDialog_ = nullptr;
+    SizeDialog *sizeDialog_ = nullptr;
+    LabelDialog *labelDialog_ = nullptr;
 };

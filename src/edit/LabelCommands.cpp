@@ -1,66 +1,64 @@
 #include "edit/LabelCommands.h"
 
-#include "canvas/MapCanvas.h"
-#include "canvas/UndoRing.h"
+#include "edit/EditContext.h"
 #include "edit/LabelDialogModel.h"
-#include "palette/Palette.h"
-#include "picture/Interaction.h"
 
 namespace {
 
-void run(LabelDialogModel &dialog, MapCanvas &canvas, UndoRing &undo, Interaction &ui)
+void run(EditContext &ctx)
 {
+    LabelDialogModel &dialog = ctx.labelDialog;
     // Settings that did not change re-render nothing on their own; the
     // buffer must match the entry's settings before the first preview.
     dialog.UpdateLabel();
-    dialog.show(canvas, undo);
-    ui.runLabelDialog(dialog);
+    dialog.show(ctx.canvas, ctx.undo);
+    ctx.ui.runLabelDialog(dialog);
     if (dialog.visible())
         dialog.cancel();
 }
 
 } // namespace
 
-void EnterLabelText(LabelDialogModel &dialog, MapCanvas &canvas, UndoRing &undo, Interaction &ui,
-                    const QString &caption)
+void EnterLabelText(EditContext &ctx)
 {
-    dialog.setCaption(caption + QStringLiteral(" （文字入力）"));
+    LabelDialogModel &dialog = ctx.labelDialog;
+    dialog.setCaption(ctx.caption + QStringLiteral(" （文字入力）"));
     dialog.setText(QStringLiteral("文字を入力して下さい"));
-    run(dialog, canvas, undo, ui);
+    run(ctx);
 }
 
-void EnterRoadNumber(LabelDialogModel &dialog, MapCanvas &canvas, UndoRing &undo, Interaction &ui,
-                     const QString &caption)
+void EnterRoadNumber(EditContext &ctx)
 {
+    LabelDialogModel &dialog = ctx.labelDialog;
     dialog.setAlignment(1);
     dialog.setBackground(false);
-    dialog.setCaption(caption + QStringLiteral(" （道路番号）"));
+    dialog.setCaption(ctx.caption + QStringLiteral(" （道路番号）"));
     dialog.setText(QStringLiteral("道路番号を入力して下さい"));
-    run(dialog, canvas, undo, ui);
+    run(ctx);
 }
 
-void EnterInterchangeName(LabelDialogModel &dialog, MapCanvas &canvas, UndoRing &undo, Interaction &ui,
-                          const QString &caption)
+void EnterInterchangeName(EditContext &ctx)
 {
+    LabelDialogModel &dialog = ctx.labelDialog;
     dialog.setAlignment(1);
     dialog.setBackground(true);
     dialog.setColour(LabelDialogModel::BackgroundColour, LabelDialogModel::kInterchangeGreen);
-    dialog.setCaption(caption + QStringLiteral(" （IC・JCT）"));
+    dialog.setCaption(ctx.caption + QStringLiteral(" （IC・JCT）"));
     dialog.setText(QStringLiteral("IC/JCT名を入力して下さい"));
-    run(dialog, canvas, undo, ui);
+    run(ctx);
 }
 
-void PlaceSheetBLabel(LabelDialogModel &dialog, MapCanvas &canvas, UndoRing &undo, const Palette &palette,
-                      Interaction &ui, const QString &caption)
+void PlaceSheetBLabel(EditContext &ctx)
 {
+    const Palette &palette = ctx.palette;
     const int n = 6 * palette.SheetBRow + palette.SheetBCol;
-    const int N = 6 * (palette.PictureB.Height() / MapCanvas::kCell);
+    const int N = 6 * (palette.sheetB.Height() / MapCanvas::kCell);
     if (n == N - 1) {
-        dialog.restoreRememberedBackground();
-        EnterLabelText(dialog, canvas, undo, ui, caption);
+        ctx.labelDialog.restoreRememberedBackground();
+        EnterLabelText(ctx);
     } else if (n == N - 4) {
-        EnterInterchangeName(dialog, canvas, undo, ui, caption);
+        EnterInterchangeName(ctx);
     } else if (n == N - 6 || n == N - 5) {
-        EnterRoadNumber(dialog, canvas, undo, ui, caption);
+        EnterRoadNumber(ctx);
     }
 }

@@ -12,12 +12,12 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// Form5: shows the label model's controls and preview and hands every change
-// to the model, which re-renders.
-class Form5 : public QDialog {
+// The label dialog's form: shows the model's controls and preview and hands
+// every change to the model, which re-renders.
+class LabelDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit Form5(QWidget *parent = nullptr);
+    explicit LabelDialog(QWidget *parent = nullptr);
 
     // Modal until OK, cancel, Esc or the title bar's close.
     void run(LabelDialogModel &model, Interaction &ui);
@@ -26,15 +26,15 @@ public:
     void attach(LabelDialogModel &model, Interaction &ui);
     void detach();
 
-    QComboBox *ComboFont;
-    QComboBox *ComboSize;
-    QCheckBox *CheckTate;
-    QCheckBox *CheckFuchi;
-    QCheckBox *CheckHaikei;
-    QPushButton *Command2[3];
-    QRadioButton *Option1[3];
-    QLineEdit *Text1;
-    QLabel *Picture3;
+    QComboBox *faceBox;
+    QComboBox *sizeBox;
+    QCheckBox *verticalBox;
+    QCheckBox *edgeBox;
+    QCheckBox *backgroundBox;
+    QPushButton *colourButtons[3];
+    QRadioButton *alignmentButtons[3];
+    QLineEdit *textEdit;
+    QLabel *previewLabel;
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -187,7 +187,7 @@ void LabelDialogModel::RefreshLabelPreview()
     if (canvas_) {
         // The cursor cell in the middle; only what lies inside the map is
         // copied, the rest keeps the preview's own colour.
-        const QImage &map = canvas_->Picture1.Image();
+        const QImage &map = canvas_->mapPicture.Image();
         const QPoint cell = canvas_->cursorPos();
         const int sx = roundHalfEven(cell.x() - (kPreviewSize - 32) / 2.0);
         const int sy = roundHalfEven(cell.y() - (kPreviewSize - 32) / 2.0);
@@ -218,9 +218,9 @@ void LabelDialogModel::ApplyLabel()
     if (!canvas_)
         return;
     if (!roadNumberMode() && undo_)
-        undo_->PushUndo(canvas_->Picture1.Image());
+        undo_->PushUndo(canvas_->mapPicture.Image());
     const QPoint at = canvas_->cursorPos();
-    QImage &map = canvas_->Picture1.mutableImage();
+    QImage &map = canvas_->mapPicture.mutableImage();
     if (vertical_)
         label::StampLabelVertical(map, at.x(), at.y(), buffer_, alignment_);
     else

@@ -1,5 +1,6 @@
 #include "edit/Label.h"
 #include "edit/LabelDialog.h"
+#include "edit/EditContext.h"
 #include "edit/LabelCommands.h"
 #include "edit/LabelDialogModel.h"
 #include "support/EditorFixture.h"
@@ -101,19 +102,24 @@ struct Desk {
     ScriptedInteraction ui;
     LabelDialogModel dialog;
     const QString caption = QStringLiteral("Rimbo８");
+    const QString previewCaption;
+    Interaction::FileDialog fileDialog;
+    Picture outputPicture{0, 0, kWhite}, scratch{0, 0, kWhite}, iconWork{32, 32, kWhite};
+    EditContext ctx{canvas, undo, palette, ui, caption, previewCaption, fileDialog,
+                    outputPicture, scratch, iconWork, dialog};
 
     Desk()
     {
-        canvas.Picture1.SetPicture(noise(320, 256, 3));
+        canvas.mapPicture.SetPicture(noise(320, 256, 3));
         canvas.moveCursor(64, 64);
-        palette.PictureB.SetPicture(noise(192, 96, 2));
+        palette.sheetB.SetPicture(noise(192, 96, 2));
     }
-    QImage map() const { return canvas.Picture1.Image(); }
+    QImage map() const { return canvas.mapPicture.Image(); }
     void tool(int column)
     {
         palette.SheetBRow = 2;
         palette.SheetBCol = column;
-        PlaceSheetBLabel(dialog, canvas, undo, palette, ui, caption);
+        PlaceSheetBLabel(ctx);
     }
     // The label as OK would put it onto the map it was shown over.
     QImage stamped(const QImage &before) const
@@ -557,7 +563,7 @@ void TestLabels::previewNearEdges()
     QFETCH(QPoint, cell);
     Desk d;
     const QImage map = noise(mapSize.width(), mapSize.height(), 5);
-    d.canvas.Picture1.SetPicture(map);
+    d.canvas.mapPicture.SetPicture(map);
     d.canvas.moveCursor(cell.x(), cell.y());
     QImage preview;
     d.ui.labelDialogScript = [&](LabelDialogModel &m) {
@@ -593,21 +599,23 @@ void TestLabels::cellMenuOpensLabels()
     QFETCH(QString, suffix);
     EditorFixture f;
     Editor &e = *f;
-    QVERIFY(e.cellMenuEntryAvailable(entry));
+    for (const CellMenuItem &item : cellMenu())
+        if (int(item.entry) == entry)
+            QVERIFY(!item.available || item.available(e));
     e.canvas.moveCursor(96, 64);
-    const QImage before = e.canvas.Picture1.Image();
+    const QImage before = e.canvas.mapPicture.Image();
     f.ui.labelDialogScript = [](LabelDialogModel &m) {
         m.setText(QStringLiteral("20"));
         m.ok();
     };
-    e.runCellMenu(entry);
+    e.runCellMenu(CellMenuEntry(entry));
     QCOMPARE(f.ui.labelDialogCaptions, (std::vector<QString>{e.caption + suffix}));
-    QVERIFY(e.canvas.Picture1.Image() != before);
+    QVERIFY(e.canvas.mapPicture.Image() != before);
     // One record: a plate and its number go together, and one undo takes
     // away whatever the entry put there.
     QVERIFY(e.undo.slot(1).isNull());
     e.RestoreUndo(0);
-    QCOMPARE(e.canvas.Picture1.Image(), before);
+    QCOMPARE(e.canvas.mapPicture.Image(), before);
 }
 
 void TestLabels::formCloses_data()
@@ -628,22 +636,22 @@ void TestLabels::formCloses()
     d.dialog.setText(QStringLiteral("文字を入力して下さい"));
     d.dialog.show(d.canvas, d.undo);
     const QImage before = d.map();
-    Form5 form;
+    LabelDialog form;
     form.attach(d.dialog, d.ui);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     // The text has the focus with all of it selected: typing replaces it.
-    QVERIFY(form.Text1->hasFocus());
-    QCOMPARE(form.Text1->selectedText(), QStringLiteral("文字を入力して下さい"));
-    QTest::keyClicks(form.Text1, QStringLiteral("ab"));
+    QVERIFY(form.textEdit->hasFocus());
+    QCOMPARE(form.textEdit->selectedText(), QStringLiteral("文字を入力して下さい"));
+    QTest::keyClicks(form.textEdit, QStringLiteral("ab"));
     QCOMPARE(d.dialog.text(), QStringLiteral("ab"));
-    form.CheckTate->click();
+    form.verticalBox->click();
     QVERIFY(d.dialog.vertical());
 
     if (how == QLatin1String("enter"))
-        QTest::keyClick(form.Text1, Qt::Key_Return);
+        QTest::keyClick(form.textEdit, Qt::Key_Return);
     else if (how == QLatin1String("esc"))
-        QTest::keyClick(form.Text1, Qt::Key_Escape);
+        QTest::keyClick(form.textEdit, Qt::Key_Escape);
     else if (how == QLatin1String("close"))
         form.close();
     else

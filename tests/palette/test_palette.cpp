@@ -1,3 +1,4 @@
+#include "picture/Rounding.h"
 #include "support/EditorFixture.h"
 
 #include <QtTest>
@@ -52,14 +53,14 @@ private slots:
         PaletteFixture p;
         Palette &pal = p.ed().palette;
         QCOMPARE(pal.SheetPage, 0);
-        QCOMPARE(pal.PictureA.size(), QSize(192, 2592));
-        QCOMPARE(pal.PictureB.size(), QSize(192, 256));
+        QCOMPARE(pal.sheetA.size(), QSize(192, 2592));
+        QCOMPARE(pal.sheetB.size(), QSize(192, 256));
         QCOMPARE(toRgb(pal.EmptyIconColour), kEmpty);
-        QCOMPARE(pal.PictureA.Image().pixel(40, 40), iconColour(0, 1, 1));
+        QCOMPARE(pal.sheetA.Image().pixel(40, 40), iconColour(0, 1, 1));
         for (int i = 1; i <= 4; ++i) {
             p.ed().pageButton();
             QCOMPARE(pal.SheetPage, i % 4);
-            QCOMPARE(pal.PictureA.Image().pixel(0, 0), iconColour(i % 4, 0, 0));
+            QCOMPARE(pal.sheetA.Image().pixel(0, 0), iconColour(i % 4, 0, 0));
         }
         QVERIFY(p.ui().messages.empty());
     }
@@ -81,10 +82,10 @@ private slots:
         ed.pressSheetA(1, x, 70);
         QCOMPARE(ed.palette.SelectedIconCol, col);
         QCOMPARE(ed.palette.SelectedIconRow, 2);
-        QCOMPARE(ed.palette.Shape2.rect, QRect(32 * col, 64, 32, 32));
-        QCOMPARE(ed.palette.PictureImg1.Image().pixel(5, 5), iconColour(0, col, 2));
+        QCOMPARE(ed.palette.paletteCursor.rect, QRect(32 * col, 64, 32, 32));
+        QCOMPARE(ed.palette.selectedIcon.Image().pixel(5, 5), iconColour(0, col, 2));
         // A left press places the icon into the cursor cell.
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(31, 31), iconColour(0, col, 2));
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(31, 31), iconColour(0, col, 2));
         QVERIFY(!ed.undo.empty());
     }
 
@@ -93,10 +94,10 @@ private slots:
         PaletteFixture p;
         Editor &ed = p.ed();
         ed.pressSheetA(1, 40, 2112 + 40);
-        QCOMPARE(ed.palette.Shape2.rect.topLeft(), QPoint(32, 2144));
-        QCOMPARE(ed.palette.PictureImg1.Image().pixel(0, 0), kEmpty);
+        QCOMPARE(ed.palette.paletteCursor.rect.topLeft(), QPoint(32, 2144));
+        QCOMPARE(ed.palette.selectedIcon.Image().pixel(0, 0), kEmpty);
         QCOMPARE(ed.palette.CountIconPixels(), 0);
-        QCOMPARE(ed.canvas.Picture1.PixelAt(0, 0), kWhite);
+        QCOMPARE(ed.canvas.mapPicture.PixelAt(0, 0), kWhite);
         QVERIFY(ed.undo.empty());
     }
 
@@ -110,9 +111,9 @@ private slots:
         QVERIFY(icon.save(ed.palette.UserIconPath(7), "BMP"));
         QCOMPARE(ed.palette.UserIconPath(7), ed.dataDir + "/vexaUserIcon07");
         ed.pageButton();
-        QCOMPARE(ed.palette.PictureA.Image().pixel(32, 2144), qRgb(1, 2, 3));
-        QCOMPARE(ed.palette.PictureA.Image().pixel(63, 2175), qRgb(1, 2, 3));
-        QCOMPARE(ed.palette.PictureA.Image().pixel(64, 2144), kEmpty);
+        QCOMPARE(ed.palette.sheetA.Image().pixel(32, 2144), qRgb(1, 2, 3));
+        QCOMPARE(ed.palette.sheetA.Image().pixel(63, 2175), qRgb(1, 2, 3));
+        QCOMPARE(ed.palette.sheetA.Image().pixel(64, 2144), kEmpty);
         // A right press on a user slot asks for the user icon menu.
         QCOMPARE(ed.palette.pressSheetA(Palette::Button::Right, 40, 2150, false), Palette::AOutcome::UserIconMenu);
         QCOMPARE(ed.palette.currentUserSlot, 7);
@@ -126,33 +127,33 @@ private slots:
         Palette &pal = p.ed().palette;
         pal.SelectedIconCol = 5;
         pal.SelectedIconRow = 80;
-        QCOMPARE(pal.nextPosition(), QPoint(1, 1));
+        QCOMPARE(pal.nextIcon(), QPoint(0, 0));
         pal.SelectedIconCol = 0;
         pal.SelectedIconRow = 0;
-        QCOMPARE(pal.previousPosition(), QPoint(32 * 5 + 1, 32 * 80 + 1));
+        QCOMPARE(pal.previousIcon(), QPoint(5, 80));
         pal.SelectedIconCol = 5;
         pal.SelectedIconRow = 3;
-        QCOMPARE(pal.nextPosition(), QPoint(1, 32 * 4 + 1));
+        QCOMPARE(pal.nextIcon(), QPoint(0, 4));
     }
 
     void keysSelectAndPlace()
     {
         PaletteFixture p;
         Editor &ed = p.ed();
-        ed.KeyDown(34, 0); // PageDown: select only
+        ed.KeyDown(Key::PageDown, NoModifier); // PageDown: select only
         QCOMPARE(ed.palette.SelectedIconCol, 1);
-        QCOMPARE(ed.canvas.Picture1.PixelAt(0, 0), kWhite);
-        ed.KeyDown(32, 0); // Space: next and place
+        QCOMPARE(ed.canvas.mapPicture.PixelAt(0, 0), kWhite);
+        ed.KeyDown(Key::Space, NoModifier); // Space: next and place
         QCOMPARE(ed.palette.SelectedIconCol, 2);
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 2, 0));
-        ed.KeyDown(32, 1); // Shift+Space: previous and place
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 1, 0));
-        ed.KeyDown(33, 2); // PageUp with any modifier
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(0, 0), iconColour(0, 2, 0));
+        ed.KeyDown(Key::Space, ShiftModifier); // Shift+Space: previous and place
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(0, 0), iconColour(0, 1, 0));
+        ed.KeyDown(Key::PageUp, CtrlModifier); // PageUp with any modifier
         QCOMPARE(ed.palette.SelectedIconCol, 0);
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 1, 0));
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(0, 0), iconColour(0, 1, 0));
         ed.canvas.moveCursor(32, 0);
-        ed.KeyDown(13, 1); // Shift+Enter acts like Enter
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(32, 0), iconColour(0, 0, 0));
+        ed.KeyDown(Key::Enter, ShiftModifier); // Shift+Enter acts like Enter
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(32, 0), iconColour(0, 0, 0));
     }
 
     void pageDownTilesAShownRange()
@@ -161,13 +162,13 @@ private slots:
         Editor &ed = p.ed();
         ed.mapButtonDown(1, 0, 0, {});
         ed.mapMouseMove(40, 0); // two cells
-        ed.KeyDown(34, 0);
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 1, 0));
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(63, 31), iconColour(0, 1, 0));
-        QCOMPARE(ed.canvas.Picture1.PixelAt(64, 0), kWhite);
+        ed.KeyDown(Key::PageDown, NoModifier);
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(0, 0), iconColour(0, 1, 0));
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(63, 31), iconColour(0, 1, 0));
+        QCOMPARE(ed.canvas.mapPicture.PixelAt(64, 0), kWhite);
         QVERIFY(!ed.canvas.rangeShown()); // tiling dismisses the range
         ed.pressSheetA(1, 100, 0);          // so the next press places normally
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 3, 0));
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(0, 0), iconColour(0, 3, 0));
     }
 
     void sheetBWithARangeIsRefused()
@@ -194,7 +195,7 @@ private slots:
         QCOMPARE(pal.pressSheetB(Palette::Button::Right, 40, 255, false), Palette::BOutcome::Stamp);
         QCOMPARE(pal.SheetBCol, 1);
         QCOMPARE(pal.SheetBRow, 7);
-        QCOMPARE(pal.PictureImg2.Image().pixel(10, 10), qRgb(100, 0, 1));
+        QCOMPARE(pal.sheetBIcon.Image().pixel(10, 10), qRgb(100, 0, 1));
     }
 
     void tabsJumpWithinTheScrollRange()
@@ -202,20 +203,20 @@ private slots:
         PaletteFixture p;
         Editor &ed = p.ed();
         Palette &pal = ed.palette;
-        QVERIFY(pal.VScrollImg.enabled);
-        const int max = pal.VScrollImg.max;
-        QCOMPARE(max, roundHalfEven((2592 + 256 - ed.layout.Picture3.height()) / 32.0));
+        QVERIFY(pal.paletteBar.enabled);
+        const int max = pal.paletteBar.max;
+        QCOMPARE(max, roundHalfEven((2592 + 256 - ed.layout.paletteFrame.height()) / 32.0));
         pal.clickTab(1);
-        QCOMPARE(pal.VScrollImg.value, 21);
+        QCOMPARE(pal.paletteBar.value, 21);
         QCOMPARE(pal.stripTop, -32 * 21);
         pal.clickTab(3);
-        QCOMPARE(pal.VScrollImg.value, std::min(81, max));
-        pal.VScrollImg.max = 70;
+        QCOMPARE(pal.paletteBar.value, std::min(81, max));
+        pal.paletteBar.max = 70;
         pal.clickTab(3);
-        QCOMPARE(pal.VScrollImg.value, 70);
-        pal.VScrollImg.enabled = false;
+        QCOMPARE(pal.paletteBar.value, 70);
+        pal.paletteBar.enabled = false;
         pal.clickTab(0);
-        QCOMPARE(pal.VScrollImg.value, 70);
+        QCOMPARE(pal.paletteBar.value, 70);
     }
 
     void keyboardKeepsThePaletteCursorVisible()
@@ -223,16 +224,16 @@ private slots:
         PaletteFixture p;
         Editor &ed = p.ed();
         Palette &pal = ed.palette;
-        const int rows = ed.layout.Picture3.height() / 32;
+        const int rows = ed.layout.paletteFrame.height() / 32;
         pal.SelectedIconCol = 5;
         pal.SelectedIconRow = rows - 1;
-        ed.KeyDown(34, 0); // onto row `rows`, below the view
-        QCOMPARE(pal.VScrollImg.value, rows);
+        ed.KeyDown(Key::PageDown, NoModifier); // onto row `rows`, below the view
+        QCOMPARE(pal.paletteBar.value, rows);
         pal.SelectedIconCol = 0;
         pal.SelectedIconRow = 0;
-        ed.KeyDown(33, 0); // back to the last row: beyond the maximum, the palette stays
+        ed.KeyDown(Key::PageUp, NoModifier); // back to the last row: beyond the maximum, the palette stays
         QCOMPARE(pal.SelectedIconRow, 80);
-        QCOMPARE(pal.VScrollImg.value, 80 <= pal.VScrollImg.max ? 80 : rows);
+        QCOMPARE(pal.paletteBar.value, 80 <= pal.paletteBar.max ? 80 : rows);
     }
 
     void startUpWithoutSheetB()
@@ -242,7 +243,7 @@ private slots:
         QFile::remove(install.path() + "/MB0.bmp");
         EditorFixture f(install.path());
         QCOMPARE(f->palette.SheetPage, 0);
-        QCOMPARE(f->palette.PictureA.Image().pixel(0, 0), iconColour(0, 0, 0));
+        QCOMPARE(f->palette.sheetA.Image().pixel(0, 0), iconColour(0, 0, 0));
         QCOMPARE(toRgb(f->palette.EmptyIconColour), kEmpty);
         QVERIFY(f.ui.messages.empty());
     }
@@ -253,7 +254,7 @@ private slots:
         Editor &ed = p.ed();
         ed.pageButton(); // page 1 is missing
         QCOMPARE(ed.palette.SheetPage, 0);
-        QCOMPARE(ed.palette.PictureA.Image().pixel(0, 0), iconColour(0, 0, 0));
+        QCOMPARE(ed.palette.sheetA.Image().pixel(0, 0), iconColour(0, 0, 0));
         QCOMPARE(p.ui().messages.back().text, QStringLiteral("読み込めません"));
         QCOMPARE(p.ui().messages.back().icon, Interaction::Icon::Warning);
         // A damaged file is refused the same way.

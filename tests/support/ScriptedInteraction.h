@@ -3,6 +3,7 @@
 #include "picture/Interaction.h"
 #include "canvas/SizeDialogModel.h"
 #include "edit/LabelDialogModel.h"
+#include "output/PreviewModel.h"
 
 #include <QImage>
 #include <QString>
@@ -54,7 +55,8 @@ public:
     int labelDialogRuns = 0;
     std::vector<QString> labelDialogCaptions;
 
-    std::vector<std::pair<QImage, QString>> previews;
+    std::vector<std::pair<QImage, QString>> previews; // map and caption, as shown
+    std::function<void(PreviewModel &)> previewScript;
     QStringList opened;
     int busyDepth = 0;
     int busyCalls = 0;
@@ -115,7 +117,12 @@ public:
         else
             dialog.cancel();
     }
-    void showPreview(const QImage &map, const QString &caption) override { previews.push_back({map, caption}); }
+    void runPreview(PreviewModel &preview) override
+    {
+        previews.push_back({preview.map(), preview.caption()});
+        if (previewScript)
+            previewScript(preview);
+    }
     void openInDefaultViewer(const QString &pathOrUrl) override { opened << pathOrUrl; }
     void setBusy(bool busy) override
     {
