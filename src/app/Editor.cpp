@@ -2,6 +2,7 @@
 
 #include "edit/CellCommands.h"
 #include "edit/RangeCommands.h"
+#include "palette/IconMenus.h"
 #include "output/Output.h"
 
 #include <algorithm>
@@ -119,22 +120,26 @@ void Editor::wheel(WheelZone zone, int delta)
 
 // ---------------------------------------------------------------- palette
 
-void Editor::pressIcon(int button, int col, int row, bool selectOnly)
+void Editor::pressIcon(int button, int col, int row, bool selectOnly, QPoint globalPos)
 {
     const auto outcome = palette.pressIcon(Palette::Button(button), col, row, canvas.rangeShown(), selectOnly);
     switch (outcome) {
     case Palette::AOutcome::Place: PlaceSelectedIcon(ctx); break;
     case Palette::AOutcome::Tile: runRangeMenu(RangeMenuEntry::Tile); break; // which dismisses the range
-    default: break; // the icon pop-up menus arrive later
+    case Palette::AOutcome::IconMenu: iconmenus::openIconMenu(palette, true, ui, globalPos); break;
+    case Palette::AOutcome::UserIconMenu:
+        iconmenus::openUserIconMenu({palette, userIcons, ui, fileDialog, caption, openIconMaker}, globalPos);
+        break;
+    case Palette::AOutcome::None: break;
     }
 }
 
-void Editor::pressSheetA(int button, int x, int y)
+void Editor::pressSheetA(int button, int x, int y, QPoint globalPos)
 {
-    pressIcon(button, x / 32, y / 32);
+    pressIcon(button, x / 32, y / 32, false, globalPos);
 }
 
-void Editor::pressSheetB(int button, int x, int y)
+void Editor::pressSheetB(int button, int x, int y, QPoint globalPos)
 {
     const auto outcome = palette.pressSheetB(Palette::Button(button), x, y, canvas.rangeShown());
     switch (outcome) {
@@ -143,7 +148,7 @@ void Editor::pressSheetB(int button, int x, int y)
         canvas.hideRangeFrameOnly();
         break;
     case Palette::BOutcome::Stamp: PlaceSheetBIcon(ctx); break;
-    case Palette::BOutcome::IconMenu: break; // the icon pop-up menu arrives later
+    case Palette::BOutcome::IconMenu: iconmenus::openIconMenu(palette, false, ui, globalPos); break;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "edit/EditContext.h"
 #include "edit/LabelDialogModel.h"
 #include "palette/Palette.h"
+#include "palette/UserIconStore.h"
 #include "picture/Interaction.h"
 #include "picture/Picture.h"
 
@@ -38,6 +39,9 @@ public:
     MapCanvas canvas;
     UndoRing undo;
     Palette palette;
+    UserIconStore userIcons{palette};
+    // Opens the icon maker for the current user slot; empty until it exists.
+    std::function<void()> openIconMaker;
     SizeDialogModel sizeDialog;
     LabelDialogModel labelDialog;
     MainLayout layout;
@@ -110,10 +114,11 @@ public:
     // One fixed step per wheel event; only the sign of delta counts.
     void wheel(WheelZone zone, int delta);
 
-    // Palette. A press on the icon at (col, row) of sheet A, by a key.
-    void pressIcon(int button, int col, int row, bool selectOnly = false);
-    void pressSheetA(int button, int x, int y);
-    void pressSheetB(int button, int x, int y);
+    // Palette. A press on the icon at (col, row) of sheet A, by a key; the
+    // global point places the palette's pop-up menus.
+    void pressIcon(int button, int col, int row, bool selectOnly = false, QPoint globalPos = QPoint());
+    void pressSheetA(int button, int x, int y, QPoint globalPos = QPoint());
+    void pressSheetB(int button, int x, int y, QPoint globalPos = QPoint());
     void SelectNextIcon(bool selectOnly);
     void SelectPreviousIcon(bool selectOnly);
     void pageButton();

@@ -157,13 +157,15 @@ void MainWindow::build()
     sheetA_->setPicture(&ed.palette.sheetA);
     sheetA_->setOverlays({&ed.palette.paletteCursor});
     sheetA_->onPress = [this](QMouseEvent *e) {
-        editor_->pressSheetA(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()));
+        editor_->pressSheetA(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()),
+                             e->globalPosition().toPoint());
         sync();
     };
     sheetB_ = new PictureView(sheetStrip_);
     sheetB_->setPicture(&ed.palette.sheetB);
     sheetB_->onPress = [this](QMouseEvent *e) {
-        editor_->pressSheetB(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()));
+        editor_->pressSheetB(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()),
+                             e->globalPosition().toPoint());
         sync();
     };
 

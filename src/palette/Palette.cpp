@@ -182,3 +182,29 @@ void Palette::scrollChanged()
 {
     stripTop = -32 * paletteBar.value;
 }
+
+void Palette::TransformSheetIcon(raster::Transform kind, Sheet sheet, int c, int r)
+{
+    Picture &target = sheet == Sheet::A ? sheetA : sheetB;
+    const QRect square(32 * c, 32 * r, 32, 32);
+    if (!target.Image().rect().contains(square))
+        return;
+    raster::transformInto(target.mutableImage(), square.topLeft(), target.Image().copy(square),
+                          QRect(0, 0, 32, 32), kind);
+    restoreEnabled = true;
+}
+
+void Palette::restoreSheetIcons()
+{
+    const int shown = SheetPage;
+    SheetPage = SheetPage == 0 ? 3 : SheetPage - 1;
+    if (!ShowSheetPage())
+        SheetPage = shown; // a sheet gone since: keep the page as it is
+    restoreEnabled = false;
+}
+
+void Palette::forgetUserIcon(int slot)
+{
+    if (slot >= 0 && slot < kUserSlots)
+        iconCache_[slot] = CachedIcon();
+}

@@ -3,6 +3,7 @@
 #include "canvas/ScrollBar.h"
 #include "picture/Overlay.h"
 #include "picture/Picture.h"
+#include "picture/Raster.h"
 
 #include <QString>
 #include <array>
@@ -77,6 +78,18 @@ public:
     void clickTab(int i);
 
     int currentUserSlot = 0;             // CurrentUserSlot
+
+    // Turns or mirrors one icon of the page shown, in the sheet only: a page
+    // change or restoreSheetIcons() brings back the file's icon. The selected
+    // icon keeps what the press copied.
+    enum class Sheet { A, B };
+    void TransformSheetIcon(raster::Transform kind, Sheet sheet, int c, int r);
+    // Reloads the page shown, undoing every turn and mirror on it.
+    void restoreSheetIcons();
+
+    // The next page load reads the slot's file again, however little its
+    // size and time changed.
+    void forgetUserIcon(int slot);
 
 private:
     void scrollChanged();

@@ -1,5 +1,7 @@
 #include "picture/Rounding.h"
 #include "support/EditorFixture.h"
+#include "palette/IconMenus.h"
+#include "picture/PictureFile.h"
 
 #include <QtTest>
 
@@ -234,6 +236,203 @@ private slots:
         ed.KeyDown(Key::PageUp, NoModifier); // back to the last row: beyond the maximum, the palette stays
         QCOMPARE(pal.SelectedIconRow, 80);
         QCOMPARE(pal.paletteBar.value, 80 <= pal.paletteBar.max ? 80 : rows);
+    }
+
+    // ---------------------------------------------------------------- icon menu
+
+    void iconMenuTurnsAndMirrorsInTheSheetOnly_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<QPoint>("marker"); // where the marker at (3, 5) ends up after one
+        QTest::newRow("turn") << 0 << 4 << QPoint(26, 3);
+        QTest::newRow("mirror left-right") << 1 << 2 << QPoint(28, 5);
+        QTest::newRow("mirror top-bottom") << 2 << 2 << QPoint(3, 26);
+    }
+    void iconMenuTurnsAndMirrorsInTheSheetOnly()
+    {
+        QFETCH(int, entry);
+        QFETCH(int, times);
+        QFETCH(QPoint, marker);
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        Palette &pal = ed.palette;
+        const QPoint icon(64, 96); // column 2, row 3
+        const QRgb flat = iconColour(0, 2, 3), mark = qRgb(9, 9, 9);
+        pal.sheetA.mutableImage().setPixel(icon + QPoint(3, 5), mark);
+        p.ui().menuAnswers = {entry};
+        ed.pressSheetA(2, icon.x() + 4, icon.y() + 4);
+        QCOMPARE(p.ui().menus.back().menu, Interaction::Menu::Icon);
+        QCOMPARE(p.ui().menus.back().entries, iconmenus::iconMenuCaptions());
+        QVERIFY(!p.ui().menus.back().enabled[4]); // nothing changed yet
+        QCOMPARE(pal.sheetA.Image().pixel(icon + marker), mark);
+        QCOMPARE(pal.sheetA.Image().pixel(icon + QPoint(3, 5)), flat);
+        QVERIFY(pal.restoreEnabled);
+        // The selected icon keeps the icon as it was pressed.
+        QCOMPARE(pal.selectedIcon.Image().pixel(3, 5), mark);
+        QVERIFY(ed.undo.empty());
+        for (int i = 1; i < times; ++i) {
+            p.ui().menuAnswers = {entry};
+            ed.pressSheetA(2, icon.x() + 4, icon.y() + 4);
+        }
+        QCOMPARE(pal.sheetA.Image().pixel(icon + QPoint(3, 5)), mark);
+        QCOMPARE(pal.sheetA.Image().pixel(icon + marker), flat);
+    }
+
+    void restoreBringsBackBothSheets()
+    {
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        Palette &pal = ed.palette;
+        pal.sheetA.mutableImage().setPixel(0, 0, qRgb(9, 9, 9));
+        p.ui().menuAnswers = {0};
+        ed.pressSheetA(2, 4, 4);
+        p.ui().menuAnswers = {1};
+        ed.pressSheetB(2, 32 + 4, 4); // sheet B's marker at (42, 10) mirrors to (53, 10)
+        QCOMPARE(pal.sheetB.Image().pixel(53, 10), qRgb(200, 0, 1));
+        QVERIFY(p.ui().menus.back().enabled[4]);
+        p.ui().menuAnswers = {4};
+        ed.pressSheetA(2, 100, 4);
+        QCOMPARE(pal.SheetPage, 0);
+        QVERIFY(!pal.restoreEnabled);
+        QCOMPARE(pal.sheetA.Image().pixel(31, 0), iconColour(0, 0, 0));
+        QCOMPARE(pal.sheetB.Image().pixel(42, 10), qRgb(200, 0, 1));
+        QCOMPARE(pal.sheetB.Image().pixel(53, 10), qRgb(0, 255, 0));
+        // A page change also ends the changes' life and disables restore.
+        p.ui().menuAnswers = {2};
+        ed.pressSheetA(2, 4, 4);
+        QVERIFY(pal.restoreEnabled);
+        ed.pageButton();
+        QVERIFY(!pal.restoreEnabled);
+    }
+
+    void noIconMenuForTheToolRow()
+    {
+        PaletteFixture p;
+        p.ed().pressSheetB(2, 10, 224 + 10);
+        QVERIFY(p.ui().menus.empty());
+    }
+
+    // ---------------------------------------------------------------- user icons
+
+    void registeringAPictureFillsTheSlotOnEveryPage()
+    {
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(qRgb(10, 20, 30));
+        fillRect(picture, QRect(60, 44, 4, 4), qRgb(200, 0, 0)); // its bottom-right corner
+        const QString file = p.f->home.path() + "/pic.bmp";
+        QVERIFY(picture.save(file));
+        p.ed().pageButton();
+        p.ed().pageButton(); // page 2
+        p.ui().menuAnswers = {0};
+        p.ui().fileAnswers = {std::make_pair(file, 1)};
+        ed.pressSheetA(2, 40, 2150); // slot 7
+        QCOMPARE(p.ui().menus.back().menu, Interaction::Menu::UserIcon);
+        QCOMPARE(p.ui().menus.back().entries, iconmenus::userIconMenuCaptions());
+        QVERIFY(!p.ui().menus.back().enabled[1]); // empty slot: nothing to delete
+        QCOMPARE(p.ui().fileDialogs.back().filter,
+                 QStringLiteral("ピクチャ (*.bmp;*.jpg;*.gif;*.ico)|*.bmp;*.jpg;*.gif;*.ico"));
+        QVERIFY(p.ui().messages.empty());
+
+        const QImage stored = picturefile::decode(ed.palette.UserIconPath(7));
+        QCOMPARE(stored.size(), QSize(32, 32));
+        QCOMPARE(stored.pixel(0, 0), qRgb(10, 20, 30));
+        QCOMPARE(stored.pixel(31, 31), qRgb(200, 0, 0));
+        QCOMPARE(ed.palette.selectedIcon.Image().pixel(31, 31), qRgb(200, 0, 0));
+        for (int page = 0; page < 4; ++page) {
+            QCOMPARE(ed.palette.sheetA.Image().pixel(32, 2144), qRgb(10, 20, 30));
+            QCOMPARE(ed.palette.sheetA.Image().pixel(63, 2175), qRgb(200, 0, 0));
+            ed.pageButton();
+        }
+        QVERIFY(ed.undo.empty());
+    }
+
+    void aRewriteOfTheSameSizeIsNeverMissed()
+    {
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        ed.palette.pressSheetA(Palette::Button::Right, 4, 2112 + 4, false);
+        QImage icon(32, 32, QImage::Format_RGB32);
+        icon.fill(qRgb(1, 1, 1));
+        QVERIFY(ed.userIcons.store(0, icon));
+        ed.pageButton(); // caches slot 0
+        icon.fill(qRgb(2, 2, 2));
+        QVERIFY(ed.userIcons.store(0, icon));
+        ed.pageButton();
+        QCOMPARE(ed.palette.sheetA.Image().pixel(0, 2112), qRgb(2, 2, 2));
+    }
+
+    void aFailedWriteIsReported()
+    {
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        const QString file = p.f->home.path() + "/pic.bmp";
+        QImage picture(32, 32, QImage::Format_RGB32);
+        picture.fill(qRgb(7, 7, 7));
+        QVERIFY(picture.save(file));
+        // A folder where the slot's file belongs cannot be replaced by a file.
+        QVERIFY(QDir().mkdir(ed.palette.UserIconPath(3)));
+        p.ui().menuAnswers = {0};
+        p.ui().fileAnswers = {std::make_pair(file, 1)};
+        ed.pressSheetA(2, 100, 2112 + 4); // slot 3
+        QCOMPARE(p.ui().messages.size(), size_t(1));
+        QCOMPARE(p.ui().messages[0].text, QStringLiteral("正しく保存できていない可能性があります"));
+        QCOMPARE(p.ui().messages[0].icon, Interaction::Icon::Error);
+        QCOMPARE(p.ui().messages[0].title, ed.caption);
+    }
+
+    void deletingASlot_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<bool>("fileGoneBefore");
+        QTest::newRow("OK") << true << false;
+        QTest::newRow("Cancel") << false << false;
+        QTest::newRow("OK, file already gone") << true << true;
+    }
+    void deletingASlot()
+    {
+        QFETCH(bool, confirm);
+        QFETCH(bool, fileGoneBefore);
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        QImage icon(32, 32, QImage::Format_RGB32);
+        icon.fill(qRgb(1, 2, 3));
+        const QString path = ed.palette.UserIconPath(12);
+        QVERIFY(icon.save(path, "BMP"));
+        ed.pageButton(); // slot 12: column 0, row 68
+        if (fileGoneBefore)
+            QFile::remove(path);
+        p.ui().menuAnswers = {1};
+        p.ui().answers = {confirm ? Interaction::Answer::Ok : Interaction::Answer::Cancel};
+        ed.pressSheetA(2, 4, 2176 + 4);
+        QVERIFY(p.ui().menus.back().enabled[1]);
+        QCOMPARE(p.ui().messages.size(), size_t(1));
+        QCOMPARE(p.ui().messages[0].text, QStringLiteral("登録アイコンを削除します"));
+        QCOMPARE(p.ui().messages[0].buttons, Interaction::Buttons::OkCancel);
+        QCOMPARE(ed.palette.sheetA.Image().pixel(10, 2190), confirm ? kEmpty : qRgb(1, 2, 3));
+        QCOMPARE(QFileInfo::exists(path), !confirm && !fileGoneBefore);
+        // The selected icon still holds the deleted icon until the next press.
+        QCOMPARE(ed.palette.selectedIcon.Image().pixel(0, 0), qRgb(1, 2, 3));
+        p.ui().menuAnswers = {-1};
+        ed.pressSheetA(2, 4, 2176 + 4);
+        QCOMPARE(bool(p.ui().menus.back().enabled[1]), !confirm);
+        QCOMPARE(p.ui().messages.size(), size_t(1));
+    }
+
+    void iconMakerEntryFollowsItsAvailability()
+    {
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        ed.pressSheetA(2, 4, 2112 + 4);
+        QVERIFY(!p.ui().menus.back().enabled[3]);
+        int opened = 0;
+        ed.openIconMaker = [&] { ++opened; };
+        p.ui().menuAnswers = {3};
+        ed.pressSheetA(2, 4, 2112 + 4);
+        QVERIFY(p.ui().menus.back().enabled[3]);
+        QCOMPARE(opened, 1);
     }
 
     void startUpWithoutSheetB()
