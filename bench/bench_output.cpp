@@ -7,6 +7,7 @@
 #include "app/Editor.h"
 #include "output/MapFiles.h"
 #include "output/Output.h"
+#include "output/Printing.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -35,6 +36,11 @@ public:
     void runSizeDialog(SizeDialogModel &) override {}
     void runLabelDialog(LabelDialogModel &) override {}
     void runPreview(PreviewModel &) override {}
+    void runPrintDialog(PrintDialogModel &) override {}
+    QStringList printerNames() override { return {}; }
+    QString defaultPrinterName() override { return {}; }
+    void showPrinterProperties(const QString &) override {}
+    bool printMap(const PrintJob &) override { return false; }
     void openInDefaultViewer(const QString &) override {}
     void setBusy(bool) override {}
 
@@ -198,6 +204,19 @@ void BM_OpenPng_QImageReader(benchmark::State &state)
     }
 }
 
+// The print job for three copies of the largest map, A4 portrait at
+// 1200 dpi: what stands between "印刷開始" and the hand-over to the queue.
+void BM_PrintJobPdf(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(3.5, 3.5, 3.5, 3.5),
+                             QPageLayout::Millimeter);
+    qsizetype bytes = 0;
+    for (auto _ : state)
+        bytes = printJobPdf(f.map, 3, layout, 1200).size();
+    state.counters["bytes"] = double(bytes);
+}
+
 } // namespace
 
 BENCHMARK(BM_SavePng_SaveMapFile)->Unit(benchmark::kMillisecond);
@@ -205,6 +224,7 @@ BENCHMARK(BM_SavePng_QImageWriter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPng_OpenPictureAsMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPng_LoadPngPicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPng_QImageReader)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintJobPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

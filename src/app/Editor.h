@@ -9,6 +9,7 @@
 #include "canvas/UndoRing.h"
 #include "edit/EditContext.h"
 #include "edit/LabelDialogModel.h"
+#include "output/PrintDialogModel.h"
 #include "palette/Palette.h"
 #include "palette/UserIconStore.h"
 #include "picture/Interaction.h"
@@ -44,6 +45,7 @@ public:
     std::function<void()> openIconMaker;
     SizeDialogModel sizeDialog;
     LabelDialogModel labelDialog;
+    PrintDialogModel printDialog;
     MainLayout layout;
     Interaction::FileDialog fileDialog;
 

@@ -8,9 +8,11 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -28,6 +30,15 @@ bool peerIsSameUser(QLocalSocket *socket)
     return cred.uid == getuid();
 }
 
+// Only a folder of this user that nobody else may enter holds the socket:
+// in a shared folder another user could sit at its name and read the keys.
+bool isPrivateFolder(const QString &dir)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(dir).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+        && st.st_uid == getuid() && (st.st_mode & 07777) == 0700;
+}
+
 } // namespace
 
 KeyTextServer::KeyTextServer(QObject *parent)
@@ -43,29 +54,51 @@ KeyTextServer::~KeyTextServer()
 
 QString KeyTextServer::socketPath()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
+    // Without a private runtime folder there is no socket: the shared
+    // temporary folder is no place for it.
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty() || !isPrivateFolder(dir))
+        return QString();
     return dir + QStringLiteral("/kelvexa-%1.sock").arg(getuid());
 }
 
 bool KeyTextServer::listen()
 {
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    server_->setMaxPendingConnections(kMaxClients);
     const QString path = socketPath();
-    if (!server_->listen(path)) {
-        // A socket left by an editor that did not end cleanly answers nobody.
-        QLocalSocket probe;
-        probe.connectToServer(path);
-        if (probe.waitForConnected(200))
-            return false; // another editor of this user is listening
-        QLocalServer::removeServer(path);
-        if (!server_->listen(path))
-            return false;
+    if (path.isEmpty()) {
+        std::fprintf(stderr, "kelvexa: no private runtime folder (XDG_RUNTIME_DIR, owned by this user, mode 0700); "
+                             "key text from other programs is not accepted\n");
+        return false;
     }
-    connect(server_, &QLocalServer::newConnection, this, &KeyTextServer::accept);
+    if (!server_) {
+        server_ = new QLocalServer(this);
+        server_->setSocketOptions(QLocalServer::UserAccessOption);
+        server_->setMaxPendingConnections(kMaxClients);
+        connect(server_, &QLocalServer::newConnection, this, &KeyTextServer::accept);
+    }
+    // Listening would take the name over from a running editor, so ask
+    // first whether one answers there.
+    QLocalSocket probe;
+    probe.connectToServer(path);
+    if (probe.waitForConnected(200)) {
+        // Another editor of this user is listening: it gets the key text
+        // until it ends, then this one takes the socket over.
+        if (!takeOver_) {
+            std::fprintf(stderr, "kelvexa: another editor is running; key text goes to it until it ends\n");
+            takeOver_ = new QTimer(this);
+            connect(takeOver_, &QTimer::timeout, this, [this] {
+                if (listen())
+                    takeOver_->stop();
+            });
+            takeOver_->start(kTakeOverMilliseconds);
+        }
+        return false;
+    }
+    probe.abort();
+    // A socket left by an editor that did not end cleanly answers nobody.
+    QLocalServer::removeServer(path);
+    if (!server_->listen(path))
+        return false;
     return true;
 }
 
@@ -83,18 +116,31 @@ std::optional<QString> KeyTextServer::decode(const QByteArray &bytes)
 void KeyTextServer::accept()
 {
     while (QLocalSocket *socket = server_->nextPendingConnection()) {
-        const int open = int(findChildren<QLocalSocket *>(QString(), Qt::FindDirectChildrenOnly).size());
+        QList<QLocalSocket *> open = findChildren<QLocalSocket *>(QString(), Qt::FindDirectChildrenOnly);
+        open.removeIf([](QLocalSocket *s) { return s->state() != QLocalSocket::ConnectedState; });
         socket->setParent(this);
-        if (open >= kMaxClients || !peerIsSameUser(socket)) {
+        if (!peerIsSameUser(socket)) {
             socket->abort();
             socket->deleteLater();
             continue;
+        }
+        if (open.size() >= kMaxClients) {
+            // Clients that connect and say nothing must not shut out one
+            // that has something to say: the longest silent one gives way.
+            const auto silent = std::find_if(open.begin(), open.end(),
+                                             [](QLocalSocket *s) { return !s->property("done").toBool(); });
+            if (silent == open.end()) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
+            (*silent)->abort();
         }
         // A client that sends nothing is dropped, so it holds nothing up.
         auto *idle = new QTimer(socket);
         idle->setSingleShot(true);
         connect(idle, &QTimer::timeout, socket, [socket] { socket->abort(); });
-        idle->start(kIdleMilliseconds);
+        idle->start(idleMilliseconds_);
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
         if (socket->bytesAvailable())
@@ -115,27 +161,50 @@ void KeyTextServer::read(QLocalSocket *socket)
         return;
     }
     socket->setProperty("done", true);
+    // The command may open a message box and wait for the user far longer
+    // than a silent client is given: the line is in, so the limit is over.
+    if (auto *idle = socket->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+        idle->stop();
     const QByteArray bytes = socket->read(end + 1).chopped(1);
     const auto text = decode(bytes);
     if (!text) {
         socket->abort();
         return;
     }
+    // Run outside the socket's own signal: a box's event loop may see the
+    // socket go away, and nothing of it may be on the stack then. Key text
+    // arriving while a box is open runs inside that box's loop, as a direct
+    // hand-over would.
     QPointer<QLocalSocket> alive(socket);
-    emit keyText(*text);
-    if (alive && alive->state() == QLocalSocket::ConnectedState) {
-        alive->write("OK\n");
-        alive->flush();
-        alive->disconnectFromServer();
-    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, alive, text = *text] {
+            emit keyText(text);
+            if (alive && alive->state() == QLocalSocket::ConnectedState) {
+                alive->write("OK\n");
+                alive->flush();
+                alive->disconnectFromServer();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 int KeyTextServer::sendKeys(const QString &text)
 {
+    const QString path = socketPath();
+    if (path.isEmpty()) {
+        std::fprintf(stderr, "kelvexa: no private runtime folder (XDG_RUNTIME_DIR, owned by this user, mode 0700)\n");
+        return 1;
+    }
     QLocalSocket socket;
-    socket.connectToServer(socketPath());
+    socket.connectToServer(path);
     if (!socket.waitForConnected(2000)) {
-        std::fprintf(stderr, "kelvexa: no running editor found (%s)\n", qPrintable(socketPath()));
+        std::fprintf(stderr, "kelvexa: no running editor found (%s)\n", qPrintable(path));
+        return 1;
+    }
+    // The keys go only to an editor of this same user.
+    if (!peerIsSameUser(&socket)) {
+        std::fprintf(stderr, "kelvexa: the socket %s is held by another user; nothing sent\n", qPrintable(path));
         return 1;
     }
     const QByteArray bytes = text.toUtf8();

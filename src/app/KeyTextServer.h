@@ -5,6 +5,7 @@
 
 class QLocalServer;
 class QLocalSocket;
+class QTimer;
 
 // Key text from other programs of the same user. A client connects to the
 // editor's local socket, sends the text and a line feed, and gets "OK" once
@@ -15,6 +16,7 @@ public:
     static constexpr int kMaxTextBytes = 64;
     static constexpr int kMaxClients = 8;
     static constexpr int kIdleMilliseconds = 5000;
+    static constexpr int kTakeOverMilliseconds = 1000;
 
     explicit KeyTextServer(QObject *parent = nullptr);
     ~KeyTextServer() override;
@@ -22,6 +24,9 @@ public:
     // The socket's full path: private to the user.
     static QString socketPath();
     bool listen();
+
+    // How long a client may stay connected without sending a whole line.
+    void setIdleLimit(int milliseconds) { idleMilliseconds_ = milliseconds; }
 
     // What a message of raw bytes means: the text, or nothing when it is too
     // long or not valid UTF-8.
@@ -38,4 +43,6 @@ private:
     void read(QLocalSocket *socket);
 
     QLocalServer *server_ = nullptr;
+    int idleMilliseconds_ = kIdleMilliseconds;
+    QTimer *takeOver_ = nullptr; // while another editor holds the socket
 };

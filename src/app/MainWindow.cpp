@@ -390,14 +390,27 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (!w || closing_)
         return QWidget::eventFilter(watched, event);
 
+    if (event->type() == QEvent::KeyRelease)
+        keyRun_ = nullptr;
     if (event->type() == QEvent::KeyPress && w->window() == this) {
         // The window sees every key before the focused control, once, and
-        // leaves it for that control.
+        // leaves it for that control. A command that opens a box moves the
+        // focus, so the same press, passed on to the parents, would match
+        // the focus again.
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (event == keyRun_ && ke->key() == keyRunKey_ && ke->timestamp() == keyRunTime_ && keyRunAt_
+            && w != keyRunAt_ && w->isAncestorOf(keyRunAt_))
+            return false;
         QWidget *first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
         if (w == first) {
-            auto *ke = static_cast<QKeyEvent *>(event);
             const int code = keyCodeFor(ke->key());
             if (code) {
+                // Key events live on the stack, so a later one may have the
+                // same address: the key and its time tell them apart.
+                keyRun_ = event;
+                keyRunKey_ = ke->key();
+                keyRunTime_ = ke->timestamp();
+                keyRunAt_ = w;
                 editor_->KeyDown(code, modifierBitsFor(ke->modifiers()));
                 sync();
             }

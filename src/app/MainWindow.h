@@ -3,6 +3,7 @@
 #include "app/Editor.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWidget>
@@ -87,4 +88,10 @@ private:
     int shownStripTop_ = 0;
     bool syncing_ = false;
     bool closing_ = false;
+    // The key press whose command has run, and the control it was delivered
+    // to: on its way up to the parents it must not run again.
+    const QEvent *keyRun_ = nullptr;
+    int keyRunKey_ = 0;
+    quint64 keyRunTime_ = 0;
+    QPointer<QWidget> keyRunAt_;
 };

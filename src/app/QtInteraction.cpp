@@ -5,6 +5,10 @@
 #include "edit/LabelDialog.h"
 #include "output/PreviewModel.h"
 #include "output/PreviewWindow.h"
+#include "output/PrintDialog.h"
+#include "output/PrintDialogModel.h"
+#include "output/Printing.h"
+#include "output/PrintQueue.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,9 +18,17 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrintEngine>
+#include <QPrinterInfo>
 #include <QUrl>
 
 namespace {
+
+// Where Qt's print engine keeps the job options its setup dialogs choose.
+constexpr int kCupsOptionsProperty = 0xfe00;
 
 QMessageBox::StandardButton standardButton(Interaction::Answer a)
 {
@@ -30,6 +42,10 @@ QMessageBox::StandardButton standardButton(Interaction::Answer a)
 }
 
 } // namespace
+
+QtInteraction::QtInteraction(QWidget *owner) : owner_(owner) {}
+
+QtInteraction::~QtInteraction() = default;
 
 Interaction::Answer QtInteraction::message(const QString &title, const QString &text, Icon icon,
                                            Buttons buttons, Answer defaultButton)
@@ -182,6 +198,64 @@ void QtInteraction::runPreview(PreviewModel &preview)
     PreviewWindow window(preview, owner_);
     window.setWindowIcon(artcache::windowIcon());
     window.exec();
+}
+
+QStringList QtInteraction::printerNames()
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QString QtInteraction::defaultPrinterName()
+{
+    return QPrinterInfo::defaultPrinterName();
+}
+
+void QtInteraction::runPrintDialog(PrintDialogModel &dialog)
+{
+    // Made on first use and then kept, hidden, like the model it shows.
+    if (!printDialog_) {
+        printDialog_ = new PrintDialog(owner_);
+        printDialog_->setWindowIcon(artcache::windowIcon());
+        printDialog_->onProperties = [this](const QString &printer) { showPrinterProperties(printer); };
+    }
+    printDialog_->run(dialog);
+}
+
+void QtInteraction::showPrinterProperties(const QString &printer)
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printer.isEmpty())
+        printer_->setPrinterName(printer);
+    QPageSetupDialog setup(printer_.get(), printDialog_ ? static_cast<QWidget *>(printDialog_) : owner_);
+    setup.exec();
+}
+
+bool QtInteraction::printMap(const PrintJob &job)
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The printer object says what the printer can do: its resolution and
+    // margins on A4 in the chosen orientation, and what the properties set.
+    QPrinter &printer = *printer_;
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(job.printer);
+    if (!printer.isValid() || printer.printerName() != job.printer || job.copies < 1)
+        return false;
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(job.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+
+    setBusy(true);
+    // The job is made in memory, so that every step of handing it over can
+    // be checked; the copies are pages of this one job.
+    const QByteArray pdf = printJobPdf(job.map, job.copies, printer.pageLayout(), printer.resolution());
+    // What the properties chose that is not page geometry (pages per sheet
+    // and the like) travels with the job as the print system's options.
+    const QStringList options =
+        printer.printEngine()->property(QPrintEngine::PrintEnginePropertyKey(kCupsOptionsProperty)).toStringList();
+    const bool ok = !pdf.isEmpty() && sendPdfToQueue(job.printer, pdf, QStringLiteral("kelvexa"), options);
+    setBusy(false);
+    return ok;
 }
 
 void QtInteraction::openInDefaultViewer(const QString &pathOrUrl)

@@ -3,15 +3,19 @@
 #include "picture/Interaction.h"
 
 #include <QPointer>
+#include <memory>
 
 class QWidget;
 class SizeDialog;
 class LabelDialog;
+class PrintDialog;
+class QPrinter;
 
 // The real dialogs, clipboard and desktop services.
 class QtInteraction : public Interaction {
 public:
-    explicit QtInteraction(QWidget *owner = nullptr) : owner_(owner) {}
+    explicit QtInteraction(QWidget *owner = nullptr);
+    ~QtInteraction() override;
     void setOwner(QWidget *owner) { owner_ = owner; }
 
     Answer message(const QString &title, const QString &text, Icon icon, Buttons buttons,
@@ -27,6 +31,11 @@ public:
     void runSizeDialog(SizeDialogModel &dialog) override;
     void runLabelDialog(LabelDialogModel &dialog) override;
     void runPreview(PreviewModel &preview) override;
+    void runPrintDialog(PrintDialogModel &dialog) override;
+    QStringList printerNames() override;
+    QString defaultPrinterName() override;
+    void showPrinterProperties(const QString &printer) override;
+    bool printMap(const PrintJob &job) override;
     void openInDefaultViewer(const QString &pathOrUrl) override;
     void setBusy(bool busy) override;
 
@@ -39,4 +48,8 @@ private:
     QWidget *owner_ = nullptr;
     SizeDialog *sizeDialog_ = nullptr;
     LabelDialog *labelDialog_ = nullptr;
+    PrintDialog *printDialog_ = nullptr;
+    // One printer object for the whole run, so what the properties set up
+    // for a printer holds for the jobs that follow.
+    std::unique_ptr<QPrinter> printer_;
 };

@@ -1,6 +1,7 @@
 #include "app/Editor.h"
 
 #include "picture/FileWrite.h"
+#include "picture/PictureFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,9 +87,10 @@ void Editor::PrepareDataFolder()
 void Editor::ReadSettings()
 {
     const QString ini = settingsPath();
-    if (QFileInfo::exists(ini)) {
-        QFile f(ini);
-        if (!f.open(QIODevice::ReadOnly) || f.atEnd())
+    // Only a regular file counts: a FIFO there would hold the start-up forever.
+    if (QFileInfo(ini).isFile()) {
+        QFile f;
+        if (!picturefile::openRegularFile(f, ini) || f.atEnd())
             return; // an unreadable or empty file ends the read here
         f.readLine();
     } else {
@@ -99,7 +101,7 @@ void Editor::ReadSettings()
             const QString target = base + QStringLiteral("vexaUserIcon%1").arg(n, 2, 10, QLatin1Char('0'));
             QString source = target;
             source.replace(QStringLiteral("/kelvexa6/"), QStringLiteral("/kelvexa5/"), Qt::CaseSensitive);
-            if (QFileInfo::exists(source) && source != target) {
+            if (QFileInfo(source).isFile() && source != target) {
                 QFile::remove(target);
                 if (!QFile::copy(source, target))
                     return;

@@ -2,7 +2,9 @@
 
 #include "app/Editor.h"
 #include "output/Output.h"
+#include "output/Printing.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace {
@@ -16,7 +18,11 @@ const ToolbarEntry kToolbar[] = {
      }},
     {ToolbarButton::Save, 120, "保存", [](Editor &ed, int) { SaveMapFile(ed.ctx); }},
     {ToolbarButton::Preview, 176, "プレビュー", [](Editor &ed, int) { ShowMapPreview(ed.ctx); }},
-    {ToolbarButton::Print, 232, "印刷", nullptr},
+    {ToolbarButton::Print, 232, "印刷",
+     [](Editor &ed, int) {
+         PrintMap(ed.ctx, ed.printDialog,
+                  PrintDialogModel::settingsPath(ed.dataDir, QCoreApplication::applicationFilePath()));
+     }},
     {ToolbarButton::Copy, 320, "コピー", [](Editor &ed, int button) { ed.copy(button); }},
     {ToolbarButton::Paste, 376, "貼り付け", [](Editor &ed, int) { ed.paste(); }},
     {ToolbarButton::Undo, 432, "元に戻す", [](Editor &ed, int) { ed.undoOneStep(); }},

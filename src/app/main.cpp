@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QScreen>
 #include <QStandardPaths>
+#include <csignal>
 #include <cstring>
 
 namespace {
@@ -23,6 +24,10 @@ void substituteFonts()
 
 int main(int argc, char **argv)
 {
+    // Past a file-size limit a write fails and the save is reported as
+    // failed; the default action of the signal would end the program and
+    // lose the map instead.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc >= 2 && std::strcmp(argv[1], "--send-keys") == 0) {
         QCoreApplication app(argc, argv);
         if (argc != 3) {

@@ -135,19 +135,28 @@ void LoadImageIntoCell(EditContext &ctx)
 
     Picture &map = ctx.canvas.mapPicture;
     const QPoint at = ctx.canvas.cursorPos();
+    // Afterwards the buffer keeps no more than what reaches the map, never
+    // the whole decoded file.
+    const QRect reach = QRect(QPoint(0, 0), map.size() - QSize(at.x(), at.y())).intersected(img.rect());
     if (img.size() != QSize(kCell, kCell)) {
         const auto answer = ctx.ui.message(QStringLiteral("画像読込"),
                                           QStringLiteral("画像サイズを縮小・拡大してマスに合わせて読み込みますか？"),
                                           Interaction::Icon::Warning, Interaction::Buttons::YesNoCancel,
                                           Interaction::Answer::Yes);
-        if (answer == Interaction::Answer::Cancel)
+        if (answer == Interaction::Answer::Cancel) {
+            ctx.scratch.SetPicture(img.copy(reach));
             return;
+        }
         if (answer == Interaction::Answer::Yes) {
             ctx.PushUndo();
             map.CopyRect(at.x(), at.y(), kCell, kCell, ctx.scratch.Image());
+            Picture cell(kCell, kCell);
+            cell.CopyRect(0, 0, kCell, kCell, img);
+            ctx.scratch.SetPicture(cell.Image());
             return;
         }
     }
     ctx.PushUndo();
     map.CopyRect(at.x(), at.y(), ctx.scratch.Image());
+    ctx.scratch.SetPicture(img.copy(reach));
 }

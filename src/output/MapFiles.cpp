@@ -1,6 +1,7 @@
 #include "output/MapFiles.h"
 
 #include "picture/FileWrite.h"
+#include "picture/PictureFile.h"
 
 #include "output/JpegWriter.h"
 
@@ -142,8 +143,8 @@ bool writeMapFile(const QImage &image, const QString &path, MapFileType type)
 
 std::optional<QSize> readPngHeaderSize(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!picturefile::openRegularFile(file, path))
         return std::nullopt;
     const QByteArray head = file.read(24);
     static constexpr unsigned char kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};

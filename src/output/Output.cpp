@@ -89,8 +89,13 @@ void OpenPictureAsMap(EditContext &ctx)
     Picture &scratch = ctx.outputPicture;
     scratch.Clear();
     bool loaded = false;
+    std::optional<QSize> pngSize;
     if (isPngName(name)) {
         loaded = LoadPngPicture(scratch, name);
+        // A width whose lower 16 bits are 0 leaves a picture with no pixels,
+        // but its height still sizes the map.
+        if (loaded)
+            pngSize = readPngHeaderSize(name);
     } else {
         const QImage image = picturefile::decode(name, QByteArray(), QSize(kMaxLoadedSide, kMaxLoadedSide));
         if (!image.isNull()) {
@@ -105,7 +110,7 @@ void OpenPictureAsMap(EditContext &ctx)
         return;
     }
 
-    const QSize size = mapSizeForPicture(scratch.size());
+    const QSize size = mapSizeForPicture(pngSize ? *pngSize : scratch.size());
     scratch.Resize(size.width(), size.height());
     Picture &map = ctx.canvas.mapPicture;
     ctx.canvas.resizeMap(size.width(), size.height());

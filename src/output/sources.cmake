@@ -9,3 +9,14 @@ target_sources(kelvexa_ui PRIVATE
 # JPEG at full colour resolution; Qt's own writer always subsamples colour.
 find_package(JPEG REQUIRED)
 target_link_libraries(kelvexa_core PRIVATE JPEG::JPEG)
+target_sources(kelvexa_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PrintDialogModel.h ${CMAKE_CURRENT_LIST_DIR}/PrintDialogModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Printing.h ${CMAKE_CURRENT_LIST_DIR}/Printing.cpp)
+target_sources(kelvexa_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PrintDialog.h ${CMAKE_CURRENT_LIST_DIR}/PrintDialog.cpp)
+# Jobs go to the print system directly: Qt's own path drops the scheduler's
+# refusals, and a refused job must not look printed.
+find_package(Cups REQUIRED)
+target_sources(kelvexa_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PrintQueue.h ${CMAKE_CURRENT_LIST_DIR}/PrintQueue.cpp)
+target_link_libraries(kelvexa_ui PRIVATE Cups::Cups)

@@ -89,7 +89,15 @@ QImage Palette::userIcon(int slot, const QString &path)
         return cached.image;
     cached.size = info.size();
     cached.modified = modified;
-    cached.image = LoadPictureFile(path);
+    // Only the 32 x 32 slot picture is kept: a large photo in a slot would
+    // otherwise hold its full decoded size for as long as the program runs.
+    const QImage full = LoadPictureFile(path);
+    cached.image = QImage();
+    if (!full.isNull()) {
+        Picture slot(32, 32);
+        slot.CopyRect(0, 0, 32, 32, full);
+        cached.image = slot.Image();
+    }
     return cached.image;
 }
 

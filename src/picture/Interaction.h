@@ -11,6 +11,7 @@
 
 class LabelDialogModel;
 class PreviewModel;
+class PrintDialogModel;
 class SizeDialogModel;
 
 // Everything the user answers, and every platform service the editor asks
@@ -87,6 +88,24 @@ public:
 
     // The preview window, modal until closed.
     virtual void runPreview(PreviewModel &preview) = 0;
+
+    // Printing: the print dialog on its model, the platform's printers, its
+    // own page and printer setup for one printer (modal), and the job.
+    virtual void runPrintDialog(PrintDialogModel &dialog) = 0;
+    // Printers as the platform lists them, and the one it prints on unless
+    // told otherwise (empty when there is none).
+    virtual QStringList printerNames() = 0;
+    virtual QString defaultPrinterName() = 0;
+    virtual void showPrinterProperties(const QString &printer) = 0;
+    // One job on A4: `copies` pages, each the map placed by drawMapPage.
+    struct PrintJob {
+        QString printer;
+        bool landscape = false;
+        int copies = 1;
+        QImage map;
+    };
+    // False when the job could not be built or handed to the printer.
+    virtual bool printMap(const PrintJob &job) = 0;
 
     virtual void openInDefaultViewer(const QString &pathOrUrl) = 0;
     virtual void setBusy(bool busy) = 0;

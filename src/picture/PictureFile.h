@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -12,6 +13,19 @@ namespace picturefile {
 
 // More pixels than this are refused before decoding (128 MB as RGB32).
 constexpr qint64 kMaxPixels = qint64(32) * 1024 * 1024;
+
+// What a decoder may allocate for one picture, in megabytes: the largest
+// accepted picture at eight bytes a pixel.
+constexpr int kAllocationLimitMB = int(kMaxPixels * 8 / (1024 * 1024));
+
+// Opens the file for reading only when it is a regular file. A FIFO or a
+// device is refused without waiting for a writer.
+bool openRegularFile(QFile &file, const QString &path);
+
+// Whether the PNG stream that starts at `start` keeps every chunk, by its
+// length field, inside [start, end). Decoders trust those lengths and
+// allocate them before reading.
+bool pngChunksFit(QIODevice &device, qint64 start, qint64 end);
 
 // Decodes the file in the given format (empty: BMP, JPEG, GIF or ICO, judged
 // by content, as the platform's picture loader reads them; PNG is read only

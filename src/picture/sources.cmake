@@ -3,6 +3,7 @@ target_sources(kelvexa_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Raster.h ${CMAKE_CURRENT_LIST_DIR}/Raster.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Stamp.h ${CMAKE_CURRENT_LIST_DIR}/Stamp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Overlay.h ${CMAKE_CURRENT_LIST_DIR}/Interaction.h ${CMAKE_CURRENT_LIST_DIR}/Rounding.h
+  ${CMAKE_CURRENT_LIST_DIR}/TextNumber.h ${CMAKE_CURRENT_LIST_DIR}/TextNumber.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BmpFast.h ${CMAKE_CURRENT_LIST_DIR}/BmpFast.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PictureFile.h ${CMAKE_CURRENT_LIST_DIR}/PictureFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileWrite.h ${CMAKE_CURRENT_LIST_DIR}/FileWrite.cpp)

@@ -1,5 +1,7 @@
 #include "app/KeyText.h"
 #include "support/EditorFixture.h"
+#include "support/Fifo.h"
+#include "support/FullDisk.h"
 
 #include <QtTest>
 
@@ -104,6 +106,36 @@ private slots:
         QVERIFY(ui.messages.empty());
     }
 
+    void fifoInPlaceOfAFileStillStarts_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("settings file") << "settings";
+        QTest::newRow("user icon") << "icon";
+        QTest::newRow("sheet") << "sheet";
+    }
+    void fifoInPlaceOfAFileStillStarts()
+    {
+        QFETCH(QString, where);
+        QTemporaryDir home;
+        const QString share = home.path() + "/share";
+        const QString install = where == "sheet" ? home.path() + "/kelvexa6" : QStringLiteral(KELVEXA_APP_DIR);
+        const QString data = share + "/" + QFileInfo(install).fileName();
+        QDir().mkpath(data);
+        QDir().mkpath(install);
+        const QString path = where == "settings" ? data + "/vexaL.ini"
+                           : where == "icon"     ? data + "/vexaUserIcon00"
+                                                 : install + "/MA0.bmp";
+        Fifo fifo(path);
+        ScriptedInteraction ui;
+        Editor ed(ui, install, share, "/desk");
+        QElapsedTimer t;
+        t.start();
+        ed.startUp();
+        QVERIFY2(t.elapsed() < 1000, "the start-up waited for a writer");
+        QCOMPARE(ed.canvas.mapPicture.size(), QSize(320, 256));
+        QVERIFY(ui.messages.empty());
+    }
+
     void dataFolderThatCannotBeCreated()
     {
         QTemporaryDir home;
@@ -115,6 +147,23 @@ private slots:
         QVERIFY(!ed.WriteSettings());
         ed.exitSequence(); // still ends quietly
         QVERIFY(ui.messages.empty());
+    }
+
+    void settingsOnAFullDiskKeepTheirOldFile()
+    {
+        FullDisk disk;
+        REQUIRE_FULL_DISK(disk);
+        const QString share = disk.path() + "/share";
+        QDir().mkpath(share + "/kelvexa6");
+        const QByteArray old("Ver. 7.00   \r\n\r\n\r\n\r\n");
+        writeFile(share + "/kelvexa6/vexaL.ini", old);
+        ScriptedInteraction ui;
+        Editor ed(ui, "/opt/kelvexa6", share, QString());
+        ed.startUp();
+        QVERIFY(disk.fill());
+        QVERIFY(!ed.WriteSettings());
+        QCOMPARE(readFile(share + "/kelvexa6/vexaL.ini"), old);
+        QCOMPARE(QDir(share + "/kelvexa6").entryList(QDir::Files | QDir::Hidden), QStringList{"vexaL.ini"});
     }
 
     void layoutPass_data()

@@ -11,8 +11,11 @@ ok() { echo "PASS: $1"; passed=$((passed + 1)); }
 bad() { echo "FAIL: $1"; failed=$((failed + 1)); }
 check() { if eval "$2"; then ok "$1"; else bad "$1"; fi; }
 
+CUPS_SCRIPT=$(dirname "$0")/../support/private-cups.sh
+
 cleanup() {
     [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
+    [ -d "$TMP/cups" ] && bash "$CUPS_SCRIPT" stop "$TMP/cups"
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
     [ -n "${E2E_KEEP:-}" ] && echo "kept $TMP" || rm -rf "$TMP"
 }
@@ -22,6 +25,15 @@ export XDG_DATA_HOME=$TMP/share XDG_CONFIG_HOME=$TMP/config XDG_RUNTIME_DIR=$TMP
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$TMP/out"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
+
+# The program prints on a scheduler of this test's own, never the machine's.
+mkdir -p "$TMP/cups"
+unset PRINTER LPDEST
+export CUPS_SERVER=$TMP/cups/cups.sock
+if ! bash "$CUPS_SCRIPT" start "$TMP/cups" $$ || ! bash "$CUPS_SCRIPT" queue "$TMP/cups" kelvexa-e2e default; then
+    echo "FAIL: the private print scheduler starts"
+    exit 1
+fi
 
 Xvfb -displayfd 3 -screen 0 1280x1000x24 -nolisten tcp 3>"$TMP/display" >/dev/null 2>&1 &
 XVFB_PID=$!
@@ -128,12 +140,44 @@ fi
 check "the save dialog writes a PNG that pngcheck accepts" "pngcheck -q '$TMP/out/map.png' >/dev/null 2>&1"
 check "the saved map is 320 x 256" "[ \"\$(identify -format %wx%h '$TMP/out/map.png' 2>/dev/null)\" = 320x256 ]"
 
+# Print through the toolbar: two copies, landscape, on the private queue.
+xdotool mousemove 256 40 click 1
+if wait_for '^印刷$' 1; then
+    PRT=$(windows '^印刷$' | head -1)
+    xdotool windowfocus "$PRT" 2>/dev/null
+    sleep 0.5
+    # From "印刷開始" back to the copies, then the paper; Enter prints.
+    xdotool key shift+Tab ctrl+a 2 shift+Tab Down Return
+    for _ in $(seq 100); do ls "$TMP/cups/out/kelvexa-e2e/"job-*.pdf >/dev/null 2>&1 && break; sleep 0.2; done
+fi
+JOB=$(ls "$TMP/cups/out/kelvexa-e2e/"job-*.pdf 2>/dev/null | head -1)
+info=$(pdfinfo "$JOB" 2>/dev/null)
+pages=$(echo "$info" | sed -n 's/^Pages: *//p')
+size=$(echo "$info" | sed -n 's/^Page size: *//p')
+check "the print button sends one job of two pages ($pages)" "[ '$pages' = 2 ]"
+check "on A4 landscape ($size)" "echo '$size' | grep -q '^842 x 595 pts (A4)'"
+
 "$XCLOSE" "$MAIN"
 for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.2; done
 check "closing the window ends the program" "! kill -0 $APP_PID 2>/dev/null"
 APP_PID=
 printf 'Ver. 8.01   \r\n\r\n\r\n\r\n' >"$TMP/expected.ini"
 check "the settings file holds the version and three empty lines, CR LF" "cmp -s '$TMP/expected.ini' '$XDG_DATA_HOME/kelvexa6/vexaL.ini'"
+
+# Under a file-size limit of nothing the settings cannot be written: the
+# program still ends normally and the old settings file stays as it was.
+( ulimit -f 0; exec "$APP" ) >>"$TMP/app.log" 2>&1 &
+APP_PID=$!
+if wait_for '^Rimbo８$' 1; then
+    "$XCLOSE" "$(windows '^Rimbo８$' | head -1)"
+    wait "$APP_PID"
+    status=$?
+    APP_PID=
+    check "a file-size limit does not end the program with a signal (status $status)" "[ $status = 0 ]"
+    check "the settings file it could not write stays whole" "cmp -s '$TMP/expected.ini' '$XDG_DATA_HOME/kelvexa6/vexaL.ini'"
+else
+    bad "the window opens under a file-size limit"
+fi
 
 # User icons: a picture registered into the first user slot through the
 # palette's menu and the real file dialog is there after a restart, on every page.

@@ -491,13 +491,18 @@ void TestEdit::loadImage_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<int>("answer"); // -1: no question expected
     QTest::addColumn<QSize>("placed"); // size drawn at the cursor; empty: nothing
+    QTest::addColumn<QSize>("kept"); // what the load buffer holds afterwards
+    const int no = int(Interaction::Answer::No), yes = int(Interaction::Answer::Yes);
 
-    QTest::addRow("32x32 asks nothing") << QSize(32, 32) << "BMP" << -1 << QSize(32, 32);
-    QTest::addRow("40x40 No covers neighbours") << QSize(40, 40) << "BMP" << int(Interaction::Answer::No) << QSize(40, 40);
-    QTest::addRow("64x64 Yes fits the cell") << QSize(64, 64) << "BMP" << int(Interaction::Answer::Yes) << QSize(32, 32);
-    QTest::addRow("16x16 Yes fits the cell") << QSize(16, 16) << "BMP" << int(Interaction::Answer::Yes) << QSize(32, 32);
-    QTest::addRow("40x40 Cancel") << QSize(40, 40) << "BMP" << int(Interaction::Answer::Cancel) << QSize();
-    QTest::addRow("icon file") << QSize(32, 32) << "ICO" << -1 << QSize(32, 32);
+    QTest::addRow("32x32 asks nothing") << QSize(32, 32) << "BMP" << -1 << QSize(32, 32) << QSize(32, 32);
+    QTest::addRow("40x40 No covers neighbours") << QSize(40, 40) << "BMP" << no << QSize(40, 40) << QSize(40, 40);
+    QTest::addRow("64x64 Yes fits the cell") << QSize(64, 64) << "BMP" << yes << QSize(32, 32) << QSize(32, 32);
+    QTest::addRow("16x16 Yes fits the cell") << QSize(16, 16) << "BMP" << yes << QSize(32, 32) << QSize(32, 32);
+    QTest::addRow("40x40 Cancel") << QSize(40, 40) << "BMP" << int(Interaction::Answer::Cancel) << QSize() << QSize(40, 40);
+    QTest::addRow("icon file") << QSize(32, 32) << "ICO" << -1 << QSize(32, 32) << QSize(32, 32);
+    // A large picture is not held once it is in the map.
+    QTest::addRow("2048x2048 Yes") << QSize(2048, 2048) << "BMP" << yes << QSize(32, 32) << QSize(32, 32);
+    QTest::addRow("2048x2048 No") << QSize(2048, 2048) << "BMP" << no << QSize(2048, 2048) << QSize(64, 64);
 }
 
 void TestEdit::loadImage()
@@ -506,6 +511,7 @@ void TestEdit::loadImage()
     QFETCH(QString, format);
     QFETCH(int, answer);
     QFETCH(QSize, placed);
+    QFETCH(QSize, kept);
     if (!QImageWriter::supportedImageFormats().contains(format.toLower().toLatin1()))
         QSKIP("no writer for this format");
     Session s;
@@ -537,6 +543,7 @@ void TestEdit::loadImage()
         QCOMPARE(s.ui.messages[0].icon, Interaction::Icon::Warning);
         QCOMPARE(s.ui.messages[0].buttons, Interaction::Buttons::YesNoCancel);
     }
+    QCOMPARE(s->scratch.size(), kept);
     if (placed.isEmpty()) {
         QCOMPARE(s.map(), before);
         QVERIFY(s->undo.empty());

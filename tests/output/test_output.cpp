@@ -4,6 +4,8 @@
 #include "output/PreviewWindow.h"
 #include "output/PreviewZoom.h"
 #include "support/EditorFixture.h"
+#include "support/Fifo.h"
+#include "support/FullDisk.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -527,6 +529,31 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 
+    void saveOntoAFullDiskLeavesTheOldFileWhole_data() { failedSaveLeavesTheOldFileWhole_data(); }
+    void saveOntoAFullDiskLeavesTheOldFileWhole()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        FullDisk disk;
+        REQUIRE_FULL_DISK(disk);
+        const QString path = disk.path() + QLatin1Char('/') + name;
+        const QByteArray old(600, 'o');
+        writeAll(path, old);
+        QVERIFY(disk.fill());
+        EditorFixture f;
+        setMap(*f, sampleMap(128, 256)); // no noise: a few kilobytes, held in the writer's buffer
+        f.ui.fileAnswers.push_back(std::make_pair(path, type));
+        f.ui.answers.push_back(Answer::Yes);
+        f->RunToolbarCommand(9, 1);
+        QVERIFY(!f.ui.messages.empty());
+        QCOMPARE(f.ui.messages.back().title, title);
+        QCOMPARE(f.ui.messages.back().text, QStringLiteral("正しく保存できていない可能性があります"));
+        QCOMPARE(f.ui.messages.back().icon, Interaction::Icon::Error);
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{".filler", name}));
+    }
+
     void pngHeaderIsReadByteByByte_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -611,6 +638,24 @@ private slots:
         QVERIFY(f->undo.empty());
     }
 
+    void pngWidthIsTakenFromItsLowerHalf()
+    {
+        // 65536 wide: the lower half of the width is 0, so the map is 96
+        // wide, and 100 rows make it 128 high; nothing of the picture shows.
+        QImage wide(65536, 100, QImage::Format_RGB32);
+        wide.fill(qRgb(200, 0, 0));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("wide.png");
+        QVERIFY(wide.save(path));
+        EditorFixture f;
+        f.ui.fileAnswers.push_back(std::make_pair(path, 1));
+        f->RunToolbarCommand(10, 1);
+        QVERIFY(f.ui.messages.empty());
+        QImage white(96, 128, QImage::Format_RGB32);
+        white.fill(qRgb(255, 255, 255));
+        QCOMPARE(f->canvas.mapPicture.Image(), white);
+    }
+
     void gifOpensThroughTheGenericReader()
     {
         REQUIRE_TOOL("convert");
@@ -669,6 +714,27 @@ private slots:
         QCOMPARE(f.ui.messages[0].icon, Interaction::Icon::Warning);
         QCOMPARE(f->canvas.mapPicture.Image(), original);
         QVERIFY(f->undo.empty());
+    }
+
+    void fifoOpensAsNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("PNG") << "pipe.png";
+        QTest::newRow("BMP") << "pipe.bmp";
+    }
+    void fifoOpensAsNothing()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        Fifo fifo(dir.filePath(name));
+        EditorFixture f;
+        f.ui.fileAnswers.push_back(std::make_pair(fifo.path, 1));
+        QElapsedTimer t;
+        t.start();
+        f->RunToolbarCommand(10, 1);
+        QVERIFY2(t.elapsed() < 1000, "the reader waited for a writer");
+        QCOMPARE(f.ui.messages.size(), size_t(1));
+        QCOMPARE(f.ui.messages[0].text, QStringLiteral("読み込めません"));
     }
 
     void previewZoom_data()

@@ -4,6 +4,7 @@
 #include "picture/PictureFile.h"
 
 #include <QtTest>
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +45,15 @@ struct PaletteFixture {
     Editor &ed() { return **f; }
     ScriptedInteraction &ui() { return f->ui; }
 };
+
+qint64 residentKilobytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
 
 } // namespace
 
@@ -121,6 +131,31 @@ private slots:
         QCOMPARE(ed.palette.currentUserSlot, 7);
         QCOMPARE(ed.palette.pressSheetA(Palette::Button::Right, 40, 20, false), Palette::AOutcome::IconMenu);
         QVERIFY(ed.undo.empty());
+    }
+
+    void largeUserIconsAreKeptAtSlotSize()
+    {
+        // Three photos of 4096 x 4096 (64 MB each once decoded) in user slots.
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        QImage photo(4096, 4096, QImage::Format_RGB32);
+        photo.fill(qRgb(200, 0, 0));
+        for (int y = 0; y < 4096; ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(photo.scanLine(y)) + 2048, 2048, qRgb(0, 0, 200));
+        QVERIFY(photo.save(ed.palette.UserIconPath(0), "JPEG"));
+        for (int slot : {1, 2})
+            QVERIFY(QFile::copy(ed.palette.UserIconPath(0), ed.palette.UserIconPath(slot)));
+        photo = QImage();
+        const qint64 before = residentKilobytes();
+        ed.pageButton();
+        for (int slot : {0, 1, 2}) {
+            // Left half red, right half blue, stretched into the slot.
+            const QRgb left = ed.palette.sheetA.Image().pixel(32 * slot + 4, 2112 + 16);
+            const QRgb right = ed.palette.sheetA.Image().pixel(32 * slot + 28, 2112 + 16);
+            QVERIFY(qRed(left) > 150 && qBlue(left) < 50);
+            QVERIFY(qBlue(right) > 150 && qRed(right) < 50);
+        }
+        QVERIFY2(residentKilobytes() - before < 100 * 1024, "decoded user icons are held at full size");
     }
 
     void nextAndPreviousWrapAround()

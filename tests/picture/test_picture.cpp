@@ -1,12 +1,18 @@
 #include "picture/BmpFast.h"
 #include "picture/Overlay.h"
 #include "picture/Picture.h"
+#include "picture/PictureFile.h"
 #include "picture/PictureView.h"
 #include "picture/Raster.h"
+#include "support/Fifo.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <cstring>
+#include <sys/resource.h>
 #include <QtTest>
 
 namespace {
@@ -19,6 +25,80 @@ QImage numbered(int w, int h)
         for (int x = 0; x < w; ++x)
             img.setPixel(x, y, qRgb(x * 7 % 256, y * 5 % 256, (x + y * w) % 251));
     return img;
+}
+
+QByteArray encoded(const QImage &img, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, format);
+    return bytes;
+}
+
+QByteArray be32(quint32 v)
+{
+    const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(b, 4);
+}
+
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data, quint32 length)
+{
+    const QByteArray body = type + data;
+    quint32 crc = 0xFFFFFFFFu;
+    for (char ch : body) {
+        crc ^= uchar(ch);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return be32(length) + body + be32(~crc);
+}
+
+// 141 bytes: a 1 x 1 PNG whose text chunk announces almost 2 GB.
+QByteArray pngWithTextBomb()
+{
+    const QByteArray ihdr = be32(1) + be32(1) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    const QByteArray bytes = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr, 13)
+                           + pngChunk("tEXt", QByteArray(96, 'x'), 0x7FFFFFF0u);
+    return bytes;
+}
+
+// An icon file holding one 5 x 4 picture in PNG form.
+QByteArray icoHolding(const QByteArray &png)
+{
+    QByteArray ico("\0\0\1\0\1\0", 6);
+    ico += QByteArray("\x05\x04\0\0\x01\0\x20\0", 8); // 5 x 4, 32 bits
+    for (quint32 v : {quint32(png.size()), 22u}) {
+        const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+        ico += QByteArray(b, 4);
+    }
+    return ico + png;
+}
+
+// The same BMP stored top-down: rows in reading order, negative height.
+QByteArray topDownBmp(const QByteArray &bmp)
+{
+    QByteArray out = bmp;
+    qint32 w, h;
+    quint16 bpp;
+    quint32 offset;
+    std::memcpy(&offset, bmp.constData() + 10, 4);
+    std::memcpy(&w, bmp.constData() + 18, 4);
+    std::memcpy(&h, bmp.constData() + 22, 4);
+    std::memcpy(&bpp, bmp.constData() + 28, 2);
+    const int stride = (w * bpp + 31) / 32 * 4;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(out.data() + offset + y * stride, bmp.constData() + offset + (h - 1 - y) * stride, stride);
+    const qint32 negative = -h;
+    std::memcpy(out.data() + 22, &negative, 4);
+    return out;
+}
+
+qint64 peakKilobytes()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
 }
 
 } // namespace
@@ -151,6 +231,141 @@ private slots:
         const qint32 w = 1 << 30;
         std::memcpy(huge.data() + 18, &w, 4);
         QVERIFY(decodePlainBmp(huge).isNull());
+    }
+
+    void pngChunkLengthsAreCheckedBeforeDecoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("reads");
+        QImage withText = numbered(5, 4);
+        withText.setText(QStringLiteral("Comment"), QStringLiteral("a text chunk"));
+        const QByteArray good = encoded(withText, "PNG");
+        QTest::newRow("PNG with a text chunk") << good << QByteArray("png") << true;
+        QTest::newRow("text chunk of 2 GB in an icon") << icoHolding(pngWithTextBomb()) << QByteArray() << false;
+        QTest::newRow("text chunk of 2 GB") << pngWithTextBomb() << QByteArray("png") << false;
+        QTest::newRow("last chunk cut short") << good.left(good.size() - 6) << QByteArray("png") << false;
+        QTest::newRow("PNG in an icon") << icoHolding(good) << QByteArray() << true;
+    }
+    void pngChunkLengthsAreCheckedBeforeDecoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, format);
+        QFETCH(bool, reads);
+        QTemporaryDir dir;
+        QFile f(dir.filePath("p"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        const qint64 before = peakKilobytes();
+        const QImage img = picturefile::decode(f.fileName(), format);
+        QCOMPARE(!img.isNull(), reads);
+        if (reads)
+            QCOMPARE(img, numbered(5, 4));
+        QVERIFY2(peakKilobytes() - before < 100 * 1024, "the decoder was handed a length it allocated");
+    }
+
+    void topDownBmpIsReadAtItsSize_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<QSize>("keep");
+        const QImage colours = numbered(37, 11);
+        QImage mono = colours.convertToFormat(QImage::Format_Mono);
+        QImage indexed = colours.convertToFormat(QImage::Format_Indexed8);
+        QTest::newRow("24 bits") << colours << QSize(100, 100);
+        QTest::newRow("24 bits, top-left kept") << colours << QSize(20, 5);
+        QTest::newRow("8 bits") << indexed << QSize(100, 100);
+        QTest::newRow("8 bits, top-left kept") << indexed << QSize(20, 5);
+        QTest::newRow("1 bit") << mono << QSize(100, 100);
+    }
+    void topDownBmpIsReadAtItsSize()
+    {
+        QFETCH(QImage, picture);
+        QFETCH(QSize, keep);
+        const QByteArray bmp = encoded(picture, "BMP");
+        QCOMPARE(QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32),
+                 picture.convertToFormat(QImage::Format_RGB32));
+        QTemporaryDir dir;
+        QFile f(dir.filePath("top-down.bmp"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(topDownBmp(bmp));
+        f.close();
+        const QImage expected = picture.convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picturefile::decode(f.fileName(), QByteArray(), keep),
+                 expected.copy(QRect(QPoint(0, 0), expected.size().boundedTo(keep))));
+    }
+
+    void picturesCutShortShowNoStrayColours_data()
+    {
+        QTest::addColumn<QString>("format"); // as ImageMagick names it
+        QTest::addColumn<int>("cut"); // bytes left out at the end
+        QTest::newRow("BMP 24 bits") << "BMP3:" << 3000;
+        QTest::newRow("BMP 8 bits") << "BMP3:" << 3000;
+        QTest::newRow("BMP 8 bits RLE") << "BMP3:" << 100;
+        QTest::newRow("GIF") << "GIF:" << 60;
+    }
+    void picturesCutShortShowNoStrayColours()
+    {
+        QFETCH(QString, format);
+        QFETCH(int, cut);
+        if (QStandardPaths::findExecutable(QStringLiteral("convert")).isEmpty())
+            QSKIP("convert is not installed; make deps installs it");
+        QTemporaryDir dir;
+        // One colour with a few dots, so that the encoders have something to do.
+        const QRgb colour = qRgb(40, 120, 200);
+        QImage src(200, 150, QImage::Format_RGB32);
+        src.fill(colour);
+        for (int i = 0; i < 150; i += 7)
+            src.setPixel(i, i, qRgb(255, 255, 255));
+        QVERIFY(src.save(dir.filePath("src.png")));
+        QStringList args{dir.filePath("src.png")};
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
+        if (row.contains("8 bits"))
+            args << "-type" << "Palette";
+        if (row.contains("RLE"))
+            args << "-compress" << "RLE";
+        else if (row.startsWith("BMP"))
+            args << "-compress" << "None";
+        args << format + dir.filePath("whole");
+        QCOMPARE(QProcess::execute(QStringLiteral("convert"), args), 0);
+        QFile whole(dir.filePath("whole"));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        QVERIFY(bytes.size() > cut);
+        QFile f(dir.filePath("cut"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes.left(bytes.size() - cut));
+        f.close();
+        QCOMPARE(picturefile::decode(whole.fileName()), src);
+        // A picture that ends early is refused, or what is missing is white.
+        const QImage img = picturefile::decode(f.fileName());
+        if (img.isNull())
+            return;
+        QCOMPARE(img.size(), src.size());
+        for (int y = 0; y < img.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+            for (int x = 0; x < img.width(); ++x) {
+                if (line[x] != src.pixel(x, y) && line[x] != qRgb(255, 255, 255))
+                    QFAIL(qPrintable(QStringLiteral("stray colour %1 at (%2, %3)").arg(line[x], 0, 16).arg(x).arg(y)));
+            }
+        }
+    }
+
+    void fifoIsNoPicture_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("judged by content") << QByteArray();
+        QTest::newRow("PNG") << QByteArray("png");
+    }
+    void fifoIsNoPicture()
+    {
+        QFETCH(QByteArray, format);
+        QTemporaryDir dir;
+        Fifo fifo(dir.filePath("pipe.bmp"));
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(picturefile::decode(fifo.path, format).isNull());
+        QVERIFY2(t.elapsed() < 1000, "the reader waited for a writer");
     }
 
     void overlaysNeverReachTheImage()

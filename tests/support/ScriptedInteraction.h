@@ -4,6 +4,7 @@
 #include "canvas/SizeDialogModel.h"
 #include "edit/LabelDialogModel.h"
 #include "output/PreviewModel.h"
+#include "output/PrintDialogModel.h"
 
 #include <QImage>
 #include <QString>
@@ -57,6 +58,16 @@ public:
 
     std::vector<std::pair<QImage, QString>> previews; // map and caption, as shown
     std::function<void(PreviewModel &)> previewScript;
+
+    QStringList printers;
+    QString defaultPrinter;
+    // Answers the print dialog; unscripted, it presses "印刷開始".
+    std::function<void(PrintDialogModel &)> printDialogScript;
+    int printDialogRuns = 0;
+    QStringList propertiesShown;
+    std::vector<PrintJob> printJobs;
+    bool printFails = false;
+
     QStringList opened;
     int busyDepth = 0;
     int busyCalls = 0;
@@ -122,6 +133,22 @@ public:
         previews.push_back({preview.map(), preview.caption()});
         if (previewScript)
             previewScript(preview);
+    }
+    void runPrintDialog(PrintDialogModel &dialog) override
+    {
+        ++printDialogRuns;
+        if (printDialogScript)
+            printDialogScript(dialog);
+        else
+            dialog.close(PrintDialogModel::Print);
+    }
+    QStringList printerNames() override { return printers; }
+    QString defaultPrinterName() override { return defaultPrinter; }
+    void showPrinterProperties(const QString &printer) override { propertiesShown << printer; }
+    bool printMap(const PrintJob &job) override
+    {
+        printJobs.push_back(job);
+        return !printFails;
     }
     void openInDefaultViewer(const QString &pathOrUrl) override { opened << pathOrUrl; }
     void setBusy(bool busy) override
