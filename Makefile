@@ -2,12 +2,14 @@
 PACKAGES := cmake ninja-build g++ make qt6-base-dev qt6-qpa-plugins libgl-dev \
 	libx11-dev libjpeg-dev fonts-ipafont-gothic fonts-ipafont-mincho xvfb xauth xdotool x11-utils \
 	imagemagick file pngcheck qpdf poppler-utils xdg-utils libbenchmark-dev valgrind \
-	libcups2-dev cups-daemon cups-client
+	libcups2-dev cups-daemon cups-client \
+	qt6-translations-l10n desktop-file-utils appstream dpkg-dev
 
 BUILD := build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all deps build run test bench contact clean
+.PHONY: all deps build run test bench contact install package clean
 
 all: build
 
@@ -43,6 +45,14 @@ bench: build
 contact: build
 	cmake --build $(BUILD) --target contact-sheet
 	@echo "Contact sheet: $(BUILD)/contact-sheet.png, legend: $(BUILD)/contact-sheet.txt"
+
+# The program in PREFIX/lib/kelvexa6, started as PREFIX/bin/kelvexa.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the same tree, installed under /usr.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

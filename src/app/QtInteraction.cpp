@@ -91,14 +91,16 @@ QStringList QtInteraction::nameFilters(const QString &filter)
     return out;
 }
 
-bool QtInteraction::runFileDialog(FileDialog &dialog, bool save)
+void QtInteraction::prepareFileDialog(QFileDialog &fd, const FileDialog &dialog, bool save)
 {
-    QFileDialog fd(owner_);
     // The program's own dialog everywhere, so it looks and behaves the same
     // under any desktop; it appends no extension and asks no overwrite
     // question of its own (the editor asks).
     fd.setOption(QFileDialog::DontUseNativeDialog);
     fd.setOption(QFileDialog::DontConfirmOverwrite);
+    // The type list shows each description as the program words it; Qt would
+    // otherwise repeat the patterns after it.
+    fd.setOption(QFileDialog::HideNameFilterDetails);
     fd.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     fd.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = nameFilters(dialog.filter);
@@ -114,12 +116,32 @@ bool QtInteraction::runFileDialog(FileDialog &dialog, bool save)
     }
     if (!dir.isEmpty())
         fd.setDirectory(dir);
-    if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
-        return false;
-    dialog.fileName = fd.selectedFiles().constFirst();
+}
+
+void QtInteraction::takeFileDialogAnswer(const QFileDialog &fd, FileDialog &dialog)
+{
+    dialog.fileName = fd.selectedFiles().value(0);
     // Like the platform's own dialogs, the next use starts where this one ended.
     dialog.lastDir = fd.directory().absolutePath();
-    dialog.filterIndex = std::max(1, int(filters.indexOf(fd.selectedNameFilter())) + 1);
+    // With the patterns hidden, Qt may name the chosen type by the text it
+    // shows rather than by the filter it was given.
+    const QString chosen = fd.selectedNameFilter();
+    const QStringList parts = dialog.filter.split(QLatin1Char('|'));
+    int index = int(nameFilters(dialog.filter).indexOf(chosen));
+    for (int i = 0; index < 0 && i + 1 < parts.size(); i += 2) {
+        if (parts[i].simplified() == chosen.simplified())
+            index = i / 2;
+    }
+    dialog.filterIndex = std::max(1, index + 1);
+}
+
+bool QtInteraction::runFileDialog(FileDialog &dialog, bool save)
+{
+    QFileDialog fd(owner_);
+    prepareFileDialog(fd, dialog, save);
+    if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
+        return false;
+    takeFileDialogAnswer(fd, dialog);
     return true;
 }
 
@@ -153,10 +175,8 @@ void QtInteraction::setClipboardImage(const QImage &image)
     QApplication::clipboard()->setImage(image);
 }
 
-int QtInteraction::popupMenu(Menu, const QStringList &entries, const std::vector<bool> &enabled,
-                             QPoint globalPos)
+void QtInteraction::fillMenu(QMenu &menu, const QStringList &entries, const std::vector<bool> &enabled)
 {
-    QMenu menu(owner_);
     for (int i = 0; i < entries.size(); ++i) {
         if (entries[i].isEmpty())
             continue;
@@ -168,6 +188,13 @@ int QtInteraction::popupMenu(Menu, const QStringList &entries, const std::vector
         a->setData(i);
         a->setEnabled(i < int(enabled.size()) ? bool(enabled[i]) : true);
     }
+}
+
+int QtInteraction::popupMenu(Menu, const QStringList &entries, const std::vector<bool> &enabled,
+                             QPoint globalPos)
+{
+    QMenu menu(owner_);
+    fillMenu(menu, entries, enabled);
     QAction *chosen = menu.exec(globalPos);
     return chosen ? chosen->data().toInt() : -1;
 }

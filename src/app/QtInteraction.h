@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <memory>
 
+class QFileDialog;
+class QMenu;
 class QWidget;
 class SizeDialog;
 class LabelDialog;
@@ -41,6 +43,13 @@ public:
 
     // "desc|patterns|desc|patterns" as Qt name filters.
     static QStringList nameFilters(const QString &filter);
+    // The file dialog as a use of `dialog` shows it, and what the user's
+    // choice in it gives back.
+    static void prepareFileDialog(QFileDialog &fd, const FileDialog &dialog, bool save);
+    static void takeFileDialogAnswer(const QFileDialog &fd, FileDialog &dialog);
+    // A pop-up menu's entries as popupMenu shows them; each action's data is
+    // its entry index.
+    static void fillMenu(QMenu &menu, const QStringList &entries, const std::vector<bool> &enabled);
 
 private:
     bool runFileDialog(FileDialog &dialog, bool save);

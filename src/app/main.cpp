@@ -1,12 +1,16 @@
 #include "app/KeyTextServer.h"
 #include "app/MainWindow.h"
 #include "app/QtInteraction.h"
+#include "app/UiLanguage.h"
+#include "output/Output.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFont>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <csignal>
 #include <cstring>
 
@@ -37,8 +41,10 @@ int main(int argc, char **argv)
         return KeyTextServer::sendKeys(QString::fromLocal8Bit(argv[2]));
     }
 
+    useJapaneseSystemLocale();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelvexa"));
+    useJapaneseUi(app);
     substituteFonts();
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
 
@@ -54,5 +60,15 @@ int main(int argc, char **argv)
     if (QScreen *screen = QGuiApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
+    // A picture named on the command line (a file manager's "Open with")
+    // opens as the map once the window is up, as "開く" opens it.
+    if (argc >= 2) {
+        const QString file = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+        QTimer::singleShot(0, &window, [&window, file] {
+            if (OpenPictureFileAsMap(window.editor().ctx, file))
+                window.editor().canvas.LayoutMapCanvas();
+            window.sync();
+        });
+    }
     return app.exec();
 }

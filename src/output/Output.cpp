@@ -85,7 +85,11 @@ void OpenPictureAsMap(EditContext &ctx)
     const QString name = dialog.fileName;
     if (name.isEmpty())
         return;
+    OpenPictureFileAsMap(ctx, name);
+}
 
+bool OpenPictureFileAsMap(EditContext &ctx, const QString &name)
+{
     Picture &scratch = ctx.outputPicture;
     scratch.Clear();
     bool loaded = false;
@@ -107,7 +111,7 @@ void OpenPictureAsMap(EditContext &ctx)
         // The map is untouched; say so rather than leave the user wondering
         // whether anything happened.
         ctx.say(QStringLiteral("読み込めません"), Interaction::Icon::Warning);
-        return;
+        return false;
     }
 
     const QSize size = mapSizeForPicture(pngSize ? *pngSize : scratch.size());
@@ -116,6 +120,7 @@ void OpenPictureAsMap(EditContext &ctx)
     ctx.canvas.resizeMap(size.width(), size.height());
     map.Clear();
     map.SetPicture(scratch.Image(), false);
+    return true;
 }
 
 void ShowMapPreview(EditContext &ctx)

@@ -8,6 +8,10 @@ class QString;
 void RenderMapForOutput(EditContext &ctx);
 void SaveMapFile(EditContext &ctx);
 void OpenPictureAsMap(EditContext &ctx);
+// The open command once the file is named (by the dialog, or on the command
+// line): the picture becomes the map, or the map stays as it is and the user
+// is told the file cannot be read. True when the map was replaced.
+bool OpenPictureFileAsMap(EditContext &ctx, const QString &name);
 void ShowMapPreview(EditContext &ctx);
 void CopyWholeMap(EditContext &ctx);
 

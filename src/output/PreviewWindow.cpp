@@ -56,10 +56,24 @@ PreviewWindow::PreviewWindow(PreviewModel &model, QWidget *parent)
     };
     view->hide();
     view_ = view;
-    // Without a window manager the maximise request is not honoured; the
-    // screen's available area is what maximised means anyway.
+    // Maximised behind a fixed border: the size is fixed, before the window
+    // is mapped, to the area a maximised window gets, so a window manager
+    // offers neither resizing nor maximise and restore. That area is the
+    // screen's work area less the window manager's frame, which the main
+    // window shows (no frame at all without a window manager).
+    QRect area;
     if (QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        setGeometry(screen->availableGeometry());
+        area = screen->availableGeometry();
+    if (parent && parent->window()->isVisible()) {
+        const QWidget *main = parent->window();
+        const QRect outer = main->frameGeometry(), inner = main->geometry();
+        area.adjust(inner.left() - outer.left(), inner.top() - outer.top(),
+                    inner.right() - outer.right(), inner.bottom() - outer.bottom());
+    }
+    if (!area.isEmpty()) {
+        setGeometry(area);
+        setFixedSize(area.size());
+    }
     setWindowState(Qt::WindowMaximized);
 }
 

@@ -41,7 +41,11 @@ for _ in $(seq 50); do [ -s "$TMP/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$TMP/display")
 
 # The map's frame lies right of the palette and below the band.
-shot() { import -window root "$TMP/$1.png"; }
+shot() {
+    import -window root "$TMP/$1.png"
+    [ -n "${E2E_SHOTS:-}" ] && mkdir -p "$E2E_SHOTS" && cp "$TMP/$1.png" "$E2E_SHOTS/"
+    true
+}
 # Geometry of the pure red cell cursor inside the map frame, e.g. 32x32+355+323.
 cursor_box() {
     convert "$TMP/$1.png" -crop 1047x919+225+73 +repage -fill black +opaque '#ff0000' -trim -format '%wx%h%X%Y' info: 2>/dev/null
@@ -139,6 +143,31 @@ if wait_for 'Save|保存' 1; then
 fi
 check "the save dialog writes a PNG that pngcheck accepts" "pngcheck -q '$TMP/out/map.png' >/dev/null 2>&1"
 check "the saved map is 320 x 256" "[ \"\$(identify -format %wx%h '$TMP/out/map.png' 2>/dev/null)\" = 320x256 ]"
+
+# Saving again under the same name asks first; Esc answers No. The save
+# dialog and the question are kept as pictures for a look at their wording.
+before=$(md5sum <"$TMP/out/map.png")
+xdotool mousemove 144 40 click 1
+if wait_for '保存' 1; then
+    DLG=$(windows '保存' | head -1)
+    xdotool windowfocus "$DLG" 2>/dev/null
+    sleep 0.5
+    shot save-dialog
+    xdotool type --delay 10 "$TMP/out/map.png"
+    xdotool key Return
+fi
+asked=no
+for _ in $(seq 50); do
+    [ "$(xdotool search --onlyvisible --name '^名前を付けて保存$' 2>/dev/null | wc -l)" -ge 1 ] && { asked=yes; break; }
+    sleep 0.1
+done
+sleep 0.5
+shot overwrite-question
+xdotool key Escape
+sleep 0.5
+check "saving over map.png asks first" "[ $asked = yes ]"
+check "answering No leaves the file as it was" "[ \"\$(md5sum <'$TMP/out/map.png')\" = '$before' ]"
+check "the question is gone after No" "[ \"\$(xdotool search --onlyvisible --name '^名前を付けて保存$' 2>/dev/null | wc -l)\" = 0 ]"
 
 # Print through the toolbar: two copies, landscape, on the private queue.
 xdotool mousemove 256 40 click 1

@@ -629,4 +629,9 @@ QIcon windowIconSet()
     return icon;
 }
 
+QImage windowIconAt(int size)
+{
+    return renderWindowIcon(size);
+}
+
 } // namespace artwork

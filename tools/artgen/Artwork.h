@@ -23,4 +23,8 @@ QImage windowIcon();
 // small sizes stay crisp instead of being scaled down from the large one.
 QIcon windowIconSet();
 
+// The same icon drawn for one size, up to 256 pixels, for the desktop's
+// icon theme.
+QImage windowIconAt(int size);
+
 } // namespace artwork

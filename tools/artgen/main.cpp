@@ -4,16 +4,35 @@
 #include "Artwork.h"
 #include "app/ArtworkSprite.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The window icon for the desktop's icon theme: DIR/hicolor/NxN/apps/NAME.png.
+int writeThemeIcons(const QString &dir, const QString &name)
+{
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString folder = QStringLiteral("%1/hicolor/%2x%2/apps").arg(dir).arg(size);
+        if (!QDir().mkpath(folder) || !artwork::windowIconAt(size).save(folder + QLatin1Char('/') + name + QStringLiteral(".png")))
+            return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--icons") == 0)
+        return writeThemeIcons(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc != 2) {
-        std::fprintf(stderr, "usage: kelvexa_artgen OUT.png\n");
+        std::fprintf(stderr, "usage: kelvexa_artgen OUT.png | --icons DIR NAME\n");
         return 2;
     }
     QImage sprite(sprite::kSize, QImage::Format_ARGB32_Premultiplied);
