@@ -52,6 +52,18 @@ cursor_box() {
 }
 pixel() { convert "$TMP/$1.png" -format "%[hex:p{$2,$3}]" info: 2>/dev/null; }
 windows() { xdotool search --name "$1" 2>/dev/null; }
+# The window repaints after the command that changed it has answered: take
+# screenshots until the pixel shows the expected colour, for a few seconds.
+settled_pixel() { # shot name, x, y, expected colour
+    local got
+    for _ in $(seq 20); do
+        shot "$1"
+        got=$(pixel "$1" "$2" "$3")
+        [ "$got" = "$4" ] && break
+        sleep 0.15
+    done
+    echo "$got"
+}
 wait_for() { # pattern, count
     for _ in $(seq 100); do
         [ "$(windows "$1" | wc -l)" -ge "$2" ] && return 0
@@ -95,21 +107,20 @@ check "the sender returns once the box is closed" "[ $? = 0 ]"
 
 # Enter places the selected icon (the first road piece) into the cursor cell.
 "$APP" --send-keys 13_0
+sleep 0.3
 shot placed
 box=$(cursor_box placed)
 cx=${box#*+}; cx=${cx%+*}; cy=${box##*+}
-colour=$(pixel placed $((225 + cx + 16)) $((73 + cy + 16)))
 road=$(convert "$(dirname "$APP")/MA0.bmp" -format '%[hex:p{16,16}]' info: 2>/dev/null)
+colour=$(settled_pixel placed $((225 + cx + 16)) $((73 + cy + 16)) "$road")
 check "Enter places the first road piece (cell centre $colour, road $road)" "[ -n '$colour' ] && [ '$colour' = '$road' ]"
 
 # Copy the cell through the system clipboard and paste it one cell down.
 "$APP" --send-keys 67_2 && "$APP" --send-keys 40_0 && "$APP" --send-keys 86_2
-shot pasted
-pasted=$(pixel pasted $((225 + cx + 16)) $((73 + cy + 32 + 16)))
+pasted=$(settled_pixel pasted $((225 + cx + 16)) $((73 + cy + 32 + 16)) "$road")
 check "Ctrl+C, Down, Ctrl+V copies the cell through the clipboard ($pasted)" "[ '$pasted' = '$road' ]"
 "$APP" --send-keys 90_2
-shot undone
-undone=$(pixel undone $((225 + cx + 16)) $((73 + cy + 32 + 16)))
+undone=$(settled_pixel undone $((225 + cx + 16)) $((73 + cy + 32 + 16)) FFFFFF)
 check "Ctrl+Z takes the paste back ($undone)" "[ '$undone' = FFFFFF ]"
 
 # Drag a range with the real mouse; the range menu opens at the pointer and
