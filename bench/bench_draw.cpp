@@ -5,6 +5,7 @@
 #include "canvas/UndoRing.h"
 #include "edit/DrawCommands.h"
 #include "edit/EditContext.h"
+#include "edit/LabelDialogModel.h"
 #include "edit/LineDialogModel.h"
 #include "edit/PaintDialogModel.h"
 #include "picture/Interaction.h"
@@ -40,6 +41,7 @@ public:
         d.ok();
     }
     void runPreview(PreviewModel &) override {}
+    void runLabelDialog(LabelDialogModel &) override {}
     void runPrintDialog(PrintDialogModel &) override {}
     QStringList printerNames() override { return {}; }
     QString defaultPrinterName() override { return {}; }
@@ -70,10 +72,11 @@ struct Session {
     QString caption, previewCaption;
     Interaction::FileDialog fileDialog;
     Picture outputPicture{0, 0, kWhite}, scratch{0, 0, kWhite}, iconWork{32, 32, kWhite};
+    LabelDialogModel label;
     LineDialogModel line;
     PaintDialogModel paint;
     EditContext ctx{canvas, undo, palette, ui, caption, previewCaption, fileDialog,
-                    outputPicture, scratch, iconWork, line, paint};
+                    outputPicture, scratch, iconWork, label, line, paint};
 
     Session()
     {

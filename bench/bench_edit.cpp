@@ -25,6 +25,7 @@ public:
     void setClipboardImage(const QImage &image) override { clipboard = image; }
     int popupMenu(Menu, const QStringList &, const std::vector<bool> &, QPoint) override { return -1; }
     void runSizeDialog(SizeDialogModel &) override {}
+    void runLabelDialog(LabelDialogModel &) override {}
     void runPreview(PreviewModel &) override {}
     void runLineDialog(LineDialogModel &) override {}
     void runPaintDialog(PaintDialogModel &) override {}

@@ -34,6 +34,7 @@ public:
     void setClipboardImage(const QImage &) override {}
     int popupMenu(Menu, const QStringList &, const std::vector<bool> &, QPoint) override { return -1; }
     void runSizeDialog(SizeDialogModel &) override {}
+    void runLabelDialog(LabelDialogModel &) override {}
     void runPreview(PreviewModel &) override {}
     void runLineDialog(LineDialogModel &) override {}
     void runPaintDialog(PaintDialogModel &) override {}

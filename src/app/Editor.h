@@ -8,6 +8,7 @@
 #include "canvas/SizeDialogModel.h"
 #include "canvas/UndoRing.h"
 #include "edit/EditContext.h"
+#include "edit/LabelDialogModel.h"
 #include "edit/LineDialogModel.h"
 #include "edit/PaintDialogModel.h"
 #include "output/PrintDialogModel.h"
@@ -45,6 +46,7 @@ public:
     // Opens the icon maker for the current user slot; empty until it exists.
     std::function<void()> openIconMaker;
     SizeDialogModel sizeDialog;
+    LabelDialogModel labelDialog;
     LineDialogModel lineDialog;
     PaintDialogModel paintDialog;
     PrintDialogModel printDialog;
@@ -63,7 +65,7 @@ public:
 
     // What the map commands see of the editor.
     EditContext ctx{canvas, undo, palette, ui, caption, previewCaption, fileDialog,
-                    outputPicture, scratch, iconWork, lineDialog, paintDialog};
+                    outputPicture, scratch, iconWork, labelDialog, lineDialog, paintDialog};
 
     static int versionMajor();
     static int versionMinor();

@@ -8,12 +8,6 @@
 
 namespace {
 
-// Entries whose dialogs this build does not have yet.
-bool notYetBuilt(Editor &)
-{
-    return false;
-}
-
 bool clipboardHasImage(Editor &ed)
 {
     return ed.ui.clipboardHasImage();
@@ -50,10 +44,10 @@ const CellMenuItem kCellMenu[] = {
     {CellMenuEntry::Separator14, "-", nullptr, nullptr},
     {CellMenuEntry::PrefecturalRoadNumber, "県道番号", nullptr, [](Editor &ed) { useSheetBTool(ed, 0); }},
     {CellMenuEntry::NationalRoadNumber, "国道番号", nullptr, [](Editor &ed) { useSheetBTool(ed, 1); }},
-    {CellMenuEntry::InterchangeName, "IC・JCT", notYetBuilt, [](Editor &ed) { useSheetBTool(ed, 2); }},
+    {CellMenuEntry::InterchangeName, "IC・JCT", nullptr, [](Editor &ed) { useSheetBTool(ed, 2); }},
     {CellMenuEntry::Paint, "塗る", nullptr, [](Editor &ed) { useSheetBTool(ed, 3); }},
     {CellMenuEntry::LoadImage, "画像読込", nullptr, [](Editor &ed) { useSheetBTool(ed, 4); }},
-    {CellMenuEntry::Text, "文字", notYetBuilt, [](Editor &ed) { useSheetBTool(ed, 5); }},
+    {CellMenuEntry::Text, "文字", nullptr, [](Editor &ed) { useSheetBTool(ed, 5); }},
 };
 
 bool transformRange(Editor &ed, raster::Transform kind)

@@ -4,6 +4,7 @@
 #include "canvas/SizeDialog.h"
 #include "edit/LineDialog.h"
 #include "edit/PaintDialog.h"
+#include "edit/LabelDialog.h"
 #include "output/PreviewModel.h"
 #include "output/PreviewWindow.h"
 #include "output/PrintDialog.h"
@@ -151,7 +152,9 @@ bool QtInteraction::saveFile(FileDialog &dialog) { return runFileDialog(dialog, 
 
 std::optional<Colour> QtInteraction::chooseColour(Colour initial)
 {
-    const QColor c = QColorDialog::getColor(toQColor(initial), owner_);
+    // Over the dialog that asks, when one is open, so it never opens behind it.
+    QWidget *parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : owner_;
+    const QColor c = QColorDialog::getColor(toQColor(initial), parent);
     if (!c.isValid())
         return std::nullopt;
     return fromRgb(c.rgb());
@@ -224,6 +227,16 @@ void QtInteraction::runPaintDialog(PaintDialogModel &dialog)
         paintDialog_->setWindowIcon(artcache::windowIcon());
     }
     paintDialog_->run(dialog, *this);
+}
+
+void QtInteraction::runLabelDialog(LabelDialogModel &dialog)
+{
+    // Made on first use and then kept, hidden, like the size dialog.
+    if (!labelDialog_) {
+        labelDialog_ = new LabelDialog(owner_);
+        labelDialog_->setWindowIcon(artcache::windowIcon());
+    }
+    labelDialog_->run(dialog, *this);
 }
 
 void QtInteraction::runPreview(PreviewModel &preview)

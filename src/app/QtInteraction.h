@@ -11,6 +11,7 @@ class QWidget;
 class SizeDialog;
 class LineDialog;
 class PaintDialog;
+class LabelDialog;
 class PrintDialog;
 class QPrinter;
 
@@ -34,6 +35,7 @@ public:
     void runSizeDialog(SizeDialogModel &dialog) override;
     void runLineDialog(LineDialogModel &dialog) override;
     void runPaintDialog(PaintDialogModel &dialog) override;
+    void runLabelDialog(LabelDialogModel &dialog) override;
     void runPreview(PreviewModel &preview) override;
     void runPrintDialog(PrintDialogModel &dialog) override;
     QStringList printerNames() override;
@@ -61,6 +63,7 @@ private:
     // Made on first use and then only hidden, like the size dialog.
     LineDialog *lineDialog_ = nullptr;
     PaintDialog *paintDialog_ = nullptr;
+    LabelDialog *labelDialog_ = nullptr;
     PrintDialog *printDialog_ = nullptr;
     // One printer object for the whole run, so what the properties set up
     // for a printer holds for the jobs that follow.

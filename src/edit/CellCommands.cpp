@@ -3,6 +3,7 @@
 #include "edit/DrawCommands.h"
 #include "edit/EditContext.h"
 #include "edit/EditSupport.h"
+#include "edit/LabelCommands.h"
 
 #include "picture/PictureFile.h"
 
@@ -92,8 +93,12 @@ void PlaceSheetBIcon(EditContext &ctx)
     const int n = 6 * pal.SheetBRow + pal.SheetBCol;
     const int N = 6 * (pal.sheetB.Height() / kCell);
 
-    if (n == N - 1)
-        return; // text: the label dialog is not part of this build yet
+    // The text and interchange tools write a label and stamp nothing; the
+    // label dialog records for itself when it writes.
+    if (n == N - 1 || n == N - 4) {
+        PlaceSheetBLabel(ctx);
+        return;
+    }
     if (n == N - 2) {
         LoadImageIntoCell(ctx);
         return;
@@ -102,8 +107,6 @@ void PlaceSheetBIcon(EditContext &ctx)
         PaintCell(ctx);
         return;
     }
-    if (n == N - 4)
-        return; // interchange name: the label dialog is not part of this build yet
 
     // Stamp the icon (a plain one or one of the two road-number plates).
     ctx.PushUndo();
@@ -113,9 +116,10 @@ void PlaceSheetBIcon(EditContext &ctx)
     scratch.CopyRect(0, 0, pal.sheetBIcon.Image());
     const QPoint at = ctx.canvas.cursorPos();
     raster::stampKeyed(ctx.canvas.mapPicture.mutableImage(), at, scratch.Image().copy(0, 0, kCell, kCell));
-    // The two road-number plates (n = N - 6, N - 5) are meant to be followed
-    // by the label dialog writing the number over them without recording
-    // again; until that dialog exists the plate is stamped bare.
+    // A road-number plate (n = N - 6, N - 5) goes on to the dialog for its
+    // number, which writes over the plate without recording again; any
+    // other icon is done.
+    PlaceSheetBLabel(ctx);
 }
 
 void LoadImageIntoCell(EditContext &ctx)

@@ -25,7 +25,8 @@ void TransformCell(EditContext &ctx, raster::Transform kind);
 // Records, then puts the selected icon enlarged k times from the cell on.
 void PlaceEnlargedIcon(EditContext &ctx, int k);
 // After a press on sheet B has put its icon into sheetBIcon: records before
-// a stamp; each tool records as its own command says.
+// a stamp (a road-number plate and the number written over it share that one
+// record); each tool records as its own command says.
 void PlaceSheetBIcon(EditContext &ctx);
 // Records once a picture has been chosen and read, before drawing it.
 void LoadImageIntoCell(EditContext &ctx);

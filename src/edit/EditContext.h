@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class LabelDialogModel;
 class LineDialogModel;
 class PaintDialogModel;
 
@@ -26,6 +27,7 @@ struct EditContext {
     Picture &outputPicture;        // every image that leaves the map passes through it
     Picture &scratch;              // sheet B stamps and cell pictures being loaded
     Picture &iconWork;             // one cell or icon being turned or mirrored
+    LabelDialogModel &labelDialog; // kept for the program's run, so its settings last
     // Dialogs that keep their settings from one use to the next.
     LineDialogModel &lineDialog;   // pen of the range's line, rectangle and circle
     PaintDialogModel &paintDialog; // colours and sides of a painted cell or range

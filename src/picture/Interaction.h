@@ -11,6 +11,7 @@
 
 class LineDialogModel;
 class PaintDialogModel;
+class LabelDialogModel;
 class PreviewModel;
 class PrintDialogModel;
 class SizeDialogModel;
@@ -86,6 +87,9 @@ public:
     // The line and paint dialogs, modal; they leave their result in the model.
     virtual void runLineDialog(LineDialogModel &dialog) = 0;
     virtual void runPaintDialog(PaintDialogModel &dialog) = 0;
+    // The label dialog, shown by its entry: modal until OK (the model's
+    // ok()) or any kind of cancel (cancel()).
+    virtual void runLabelDialog(LabelDialogModel &dialog) = 0;
 
     // The preview window, modal until closed.
     virtual void runPreview(PreviewModel &preview) = 0;

@@ -340,5 +340,56 @@ u1=$(pixel usericon-page1 $((8 + 16)) $((${UY:-128} + 16)))
 check "after a restart the user icon shows on two pages ($u0 $u1)" "[ '$u0' = 1E50B4 ] && [ '$u1' = 1E50B4 ]"
 close_app
 
+# Labels, in a second run of the program: the cell menu's text entry opens
+# the label dialog over the cell, typing replaces the selected prompt and
+# Enter stamps the label; a second label in vertical writing stands taller
+# than wide in the saved map.
+"$APP" >"$TMP/app2.log" 2>&1 &
+APP_PID=$!
+if wait_for '^Rimbo８$' 1; then
+    MAIN=$(windows '^Rimbo８$' | head -1)
+    sleep 1
+    shot labels0
+    box=$(cursor_box labels0)
+    mx=${box#*+}; mx=$((225 + ${mx%+*})); my=$((73 + ${box##*+}))   # the map's top-left
+    write_label() { # column, row, text, vertical
+        xdotool mousemove $((mx + 32 * $1 + 10)) $((my + 32 * $2 + 10)) click 3
+        for _ in $(seq 50); do
+            [ "$(xdotool search --onlyvisible --class kelvexa 2>/dev/null | wc -l)" -ge 2 ] && break
+            sleep 0.1
+        done
+        xdotool key Up Return   # the menu's last entry, 文字
+        for _ in $(seq 50); do xdotool search --onlyvisible --name '文字入力' >/dev/null 2>&1 && break; sleep 0.1; done
+        sleep 0.3
+        if [ "$4" = 1 ]; then
+            # From the text back to 縦書き and forth again.
+            for _ in 1 2 3 4 5 6 7; do xdotool key shift+Tab; done
+            xdotool key space
+            for _ in 1 2 3 4 5 6 7; do xdotool key Tab; done
+        fi
+        xdotool type --delay 30 "$3"
+        xdotool key Return
+        for _ in $(seq 50); do xdotool search --onlyvisible --name '文字入力' >/dev/null 2>&1 || break; sleep 0.1; done
+    }
+    write_label 3 3 'ここです' 0
+    write_label 7 1 '駅前通り' 1
+    xdotool mousemove 144 40 click 1
+    if wait_for 'Save|保存' 1; then
+        DLG=$(windows 'Save|保存' | head -1)
+        xdotool windowfocus "$DLG" 2>/dev/null
+        sleep 0.5
+        xdotool type --delay 10 "$TMP/out/labels.png"
+        xdotool key Return
+        for _ in $(seq 50); do [ -s "$TMP/out/labels.png" ] && break; sleep 0.2; done
+    fi
+    "$XCLOSE" "$MAIN"
+    for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.2; done
+fi
+APP_PID=
+edge=$(convert "$TMP/out/labels.png" -crop 32x32+96+96 +repage -fill white +opaque black -negate -format '%[fx:round(mean*w*h)]' info: 2>/dev/null)
+check "the text tool writes ここです into its cell of the saved map ($edge edge pixels)" "[ -n '$edge' ] && [ '$edge' -gt 20 ]"
+tall=$(convert "$TMP/out/labels.png" -crop 96x192+192+0 +repage -trim -format '%w %h' info: 2>/dev/null)
+check "a vertical label stands taller than wide ($tall)" "[ -n '$tall' ] && [ ${tall#* } -gt ${tall% *} ]"
+
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]

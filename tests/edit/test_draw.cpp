@@ -2,6 +2,7 @@
 #include "canvas/UndoRing.h"
 #include "edit/DrawCommands.h"
 #include "edit/EditContext.h"
+#include "edit/LabelDialogModel.h"
 #include "edit/LineDialogModel.h"
 #include "edit/PaintDialogModel.h"
 #include "palette/Palette.h"
@@ -27,10 +28,11 @@ struct Map {
     QString caption, previewCaption;
     Interaction::FileDialog fileDialog;
     Picture outputPicture{0, 0, kWhite}, scratch{0, 0, kWhite}, iconWork{32, 32, kWhite};
+    LabelDialogModel label;
     LineDialogModel line;
     PaintDialogModel paint;
     EditContext ctx{canvas, undo, palette, ui, caption, previewCaption, fileDialog,
-                    outputPicture, scratch, iconWork, line, paint};
+                    outputPicture, scratch, iconWork, label, line, paint};
 
     Map()
     {

@@ -4,6 +4,7 @@
 #include "canvas/SizeDialogModel.h"
 #include "edit/LineDialogModel.h"
 #include "edit/PaintDialogModel.h"
+#include "edit/LabelDialogModel.h"
 #include "output/PreviewModel.h"
 #include "output/PrintDialogModel.h"
 
@@ -39,7 +40,7 @@ public:
     std::vector<FileDialog> fileDialogs;                             // as shown
 
     std::deque<std::optional<Colour>> colourAnswers;
-    std::vector<Colour> colourStarts; // the colour each chooser opened with
+    std::vector<Colour> colourStarts; // the colour each chooser opened on
 
     bool hasImage = false;
     QImage clipboard;
@@ -57,6 +58,12 @@ public:
     std::function<void(PaintDialogModel &)> paintDialogScript;
     int lineDialogRuns = 0, paintDialogRuns = 0;
     QStringList dialogCaptions;
+
+    // Sets the label dialog's controls as a user would, then presses OK or
+    // cancels; an unscripted label dialog is cancelled.
+    std::function<void(LabelDialogModel &)> labelDialogScript;
+    int labelDialogRuns = 0;
+    std::vector<QString> labelDialogCaptions;
 
     std::vector<std::pair<QImage, QString>> previews; // map and caption, as shown
     std::function<void(PreviewModel &)> previewScript;
@@ -137,6 +144,15 @@ public:
         if (paintDialogScript)
             paintDialogScript(dialog);
         if (dialog.visible())
+            dialog.cancel();
+    }
+    void runLabelDialog(LabelDialogModel &dialog) override
+    {
+        ++labelDialogRuns;
+        labelDialogCaptions.push_back(dialog.caption());
+        if (labelDialogScript)
+            labelDialogScript(dialog);
+        else
             dialog.cancel();
     }
     void runPreview(PreviewModel &preview) override
