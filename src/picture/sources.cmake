@@ -4,6 +4,7 @@ target_sources(kelvexa_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Overlay.h ${CMAKE_CURRENT_LIST_DIR}/Interaction.h ${CMAKE_CURRENT_LIST_DIR}/Rounding.h
   ${CMAKE_CURRENT_LIST_DIR}/BmpFast.h ${CMAKE_CURRENT_LIST_DIR}/BmpFast.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PictureFile.h ${CMAKE_CURRENT_LIST_DIR}/PictureFile.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FileWrite.h ${CMAKE_CURRENT_LIST_DIR}/FileWrite.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/FileWrite.h ${CMAKE_CURRENT_LIST_DIR}/FileWrite.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FloodFill.h ${CMAKE_CURRENT_LIST_DIR}/FloodFill.cpp)
 target_sources(kelvexa_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PictureView.h ${CMAKE_CURRENT_LIST_DIR}/PictureView.cpp)
