@@ -567,5 +567,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIconMaker)
 #include "test_iconmaker.moc"
+QObject *makeTestIconMaker() { return new TestIconMaker; }
