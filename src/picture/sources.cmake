@@ -1,6 +1,7 @@
 target_sources(kelvexa_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Picture.h ${CMAKE_CURRENT_LIST_DIR}/Picture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Raster.h ${CMAKE_CURRENT_LIST_DIR}/Raster.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Shapes.h ${CMAKE_CURRENT_LIST_DIR}/Shapes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Overlay.h ${CMAKE_CURRENT_LIST_DIR}/Interaction.h ${CMAKE_CURRENT_LIST_DIR}/Rounding.h
   ${CMAKE_CURRENT_LIST_DIR}/BmpFast.h ${CMAKE_CURRENT_LIST_DIR}/BmpFast.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PictureFile.h ${CMAKE_CURRENT_LIST_DIR}/PictureFile.cpp
