@@ -1,10 +1,10 @@
 #include "iconmaker/IconEditor.h"
 
 #include "iconmaker/IconColours.h"
-#include "iconmaker/IconRaster.h"
 #include "picture/PictureFile.h"
 #include "picture/Raster.h"
 #include "picture/Rounding.h"
+#include "picture/Shapes.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -120,11 +120,16 @@ void IconEditor::DrawShapeIntoIcon(int button)
     Colour outline = pCol, interior = pCol2;
     if (button == iconbutton::Right)
         std::swap(outline, interior);
-    const std::optional<QRgb> fill = ShapeCi.filled ? std::optional<QRgb>(toRgb(interior)) : std::nullopt;
-    if (ShapeCi.oval)
-        iconraster::drawEllipse(Picture2.mutableImage(), ShapeCi.box, toRgb(outline), fill);
+    QImage &icon = Picture2.mutableImage();
+    const QRgb edge = toRgb(outline), inside = toRgb(interior);
+    if (ShapeCi.oval && ShapeCi.filled)
+        raster::fillEllipse(icon, ShapeCi.box, 1, edge, inside);
+    else if (ShapeCi.oval)
+        raster::drawEllipse(icon, ShapeCi.box, 1, edge);
+    else if (ShapeCi.filled)
+        raster::fillRectangle(icon, ShapeCi.box, 1, edge, inside);
     else
-        iconraster::drawBox(Picture2.mutableImage(), ShapeCi.box, toRgb(outline), fill);
+        raster::drawRectangle(icon, ShapeCi.box, 1, edge);
     RefreshZoomView();
     setMarquee({});
     DrawIconGrid();

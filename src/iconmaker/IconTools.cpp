@@ -1,8 +1,8 @@
 #include "iconmaker/IconTools.h"
 
 #include "iconmaker/IconEditor.h"
-#include "iconmaker/IconRaster.h"
 #include "picture/FloodFill.h"
+#include "picture/Shapes.h"
 
 namespace {
 
@@ -55,8 +55,8 @@ public:
     void released(IconEditor &ed, int button) override
     {
         ed.SaveIconUndo();
-        iconraster::drawLine(ed.Picture2.mutableImage(), ed.AnchorCell.toPoint(), end_,
-                             toRgb(ed.colourFor(button)));
+        raster::drawLine(ed.Picture2.mutableImage(), ed.AnchorCell.toPoint(), end_, 1,
+                         toRgb(ed.colourFor(button)));
         ed.RefreshZoomView();
         ed.damage(QRect(ed.Line1.line.p1(), ed.Line1.line.p2()).normalized().adjusted(-1, -1, 1, 1));
         ed.Line1.shown = false;

@@ -1,6 +1,5 @@
 target_sources(kelvexa_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/IconColours.h ${CMAKE_CURRENT_LIST_DIR}/IconColours.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/IconRaster.h ${CMAKE_CURRENT_LIST_DIR}/IconRaster.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IconTools.h ${CMAKE_CURRENT_LIST_DIR}/IconTools.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IconEditor.h ${CMAKE_CURRENT_LIST_DIR}/IconEditor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IconFile.h ${CMAKE_CURRENT_LIST_DIR}/IconFile.cpp

@@ -1,6 +1,5 @@
 #include "iconmaker/IconColours.h"
 #include "iconmaker/IconEditor.h"
-#include "iconmaker/IconRaster.h"
 #include "picture/FloodFill.h"
 #include "support/ScriptedInteraction.h"
 
@@ -213,55 +212,36 @@ private slots:
         f.verifyViewMatchesIcon();
     }
 
-    void ellipseStaysInsideItsBoxAndTouchesEverySide_data()
+    void ellipseToolsOutlineAndFill_data()
     {
-        QTest::addColumn<QRect>("box");
-        QTest::newRow("1 x 1") << QRect(4, 4, 1, 1);
-        QTest::newRow("1 x 9 line") << QRect(4, 2, 1, 9);
-        QTest::newRow("7 x 1 line") << QRect(2, 4, 7, 1);
-        QTest::newRow("2 x 2") << QRect(3, 3, 2, 2);
-        QTest::newRow("5 x 5") << QRect(3, 3, 5, 5);
-        QTest::newRow("8 x 5") << QRect(1, 2, 8, 5);
-        QTest::newRow("32 x 32") << QRect(0, 0, 32, 32);
-        QTest::newRow("13 x 30") << QRect(9, 1, 13, 30);
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<Colour>("outline");
+        QTest::addColumn<Colour>("inside");
+        QTest::newRow("ellipse") << 6 << Left << kRed << kWhite;
+        QTest::newRow("filled ellipse") << 7 << Left << kRed << kBlue;
+        QTest::newRow("filled ellipse, right") << 7 << Right << kBlue << kRed;
     }
-    void ellipseStaysInsideItsBoxAndTouchesEverySide()
+    void ellipseToolsOutlineAndFill()
     {
-        QFETCH(QRect, box);
-        for (bool filled : {false, true}) {
-            QImage img(32, 32, QImage::Format_RGB32);
-            img.fill(Qt::white);
-            iconraster::drawEllipse(img, box, qRgb(0, 0, 0), filled ? std::optional<QRgb>(qRgb(255, 0, 0)) : std::nullopt);
-            int top = 0, bottom = 0, left = 0, right = 0;
-            for (int y = 0; y < 32; ++y)
-                for (int x = 0; x < 32; ++x) {
-                    const QRgb p = img.pixel(x, y);
-                    if (p == qRgb(255, 255, 255))
-                        continue;
-                    QVERIFY2(box.contains(x, y), "leaves its box");
-                    // Mirror images across both middle lines.
-                    QCOMPARE(img.pixel(box.left() + box.right() - x, y), p);
-                    QCOMPARE(img.pixel(x, box.top() + box.bottom() - y), p);
-                    top += y == box.top();
-                    bottom += y == box.bottom();
-                    left += x == box.left();
-                    right += x == box.right();
-                }
-            QVERIFY(top && bottom && left && right);
-            if (box.width() == 1 || box.height() == 1) {
-                for (int y = box.top(); y <= box.bottom(); ++y)
-                    for (int x = box.left(); x <= box.right(); ++x)
-                        QCOMPARE(img.pixel(x, y), qRgb(0, 0, 0));
-            }
-        }
-        // The outline is closed: a fill from the centre stays inside.
-        if (box.width() >= 5 && box.height() >= 5) {
-            QImage img(34, 34, QImage::Format_RGB32);
-            img.fill(Qt::white);
-            iconraster::drawEllipse(img, box, qRgb(0, 0, 0));
-            raster::floodFill(img, box.center(), qRgb(0, 0, 255));
-            QCOMPARE(img.pixel(33, 33), qRgb(255, 255, 255));
-        }
+        QFETCH(int, tool);
+        QFETCH(int, button);
+        QFETCH(Colour, outline);
+        QFETCH(Colour, inside);
+        Fixture f;
+        f.ed.pCol = kRed;
+        f.ed.pCol2 = kBlue;
+        f.drag(tool, button, QPoint(20, 3), QPoint(4, 14));
+        QVERIFY(f.ed.ShapeCi.oval);
+        QCOMPARE(f.ed.ShapeCi.box, QRect(QPoint(4, 3), QPoint(20, 14)));
+        const QList<QPoint> edge = f.cellsOf(outline);
+        QVERIFY(edge.contains(QPoint(4, 8)) && edge.contains(QPoint(20, 8)) && edge.contains(QPoint(12, 3))
+                && edge.contains(QPoint(12, 14)));
+        for (const QPoint &p : edge)
+            QVERIFY(QRect(QPoint(4, 3), QPoint(20, 14)).contains(p));
+        QCOMPARE(f.icon(12, 8), inside);
+        QCOMPARE(f.icon(4, 3), kWhite);
+        f.verifyViewMatchesIcon();
     }
 
     void floodFillStaysInsideTheOutline()
