@@ -23,15 +23,15 @@ bool insideIcon(QPoint cell)
 
 IconEditor::IconEditor(Interaction &ui_)
     : ui(ui_)
-    , Picture2(kIconSize, kIconSize, kWhite)
-    , Picture1(kViewSize, kViewSize, kWhite)
-    , PicturePal(199, 71, kWhite)
+    , icon(kIconSize, kIconSize, kWhite)
+    , zoomView(kViewSize, kViewSize, kWhite)
+    , swatches(199, 71, kWhite)
 {
     for (int i = 0; i < kIconToolCount; ++i)
         tools_[std::size_t(i)] = makeIconTool(IconToolKind(i));
     // The swatches are stretched over the whole box, so a press reads the
     // colour of the swatch under the pointer straight from the box.
-    PicturePal.CopyRect(0, 0, PicturePal.Width(), PicturePal.Height(), iconcolours::swatchImage());
+    swatches.CopyRect(0, 0, swatches.Width(), swatches.Height(), iconcolours::swatchImage());
     DrawIconGrid();
 }
 
@@ -45,17 +45,17 @@ QPoint IconEditor::cellAt(QPointF pos)
 
 // ---------------------------------------------------------------- drawing
 
-void IconEditor::SaveIconUndo() { PictureRet = Picture2.Image().copy(); }
+void IconEditor::SaveIconUndo() { undoPicture = icon.Image().copy(); }
 
 void IconEditor::RefreshZoomView()
 {
-    Picture1.CopyRect(0, 0, kViewSize, kViewSize, Picture2.Image());
+    zoomView.CopyRect(0, 0, kViewSize, kViewSize, icon.Image());
     damage(QRect(0, 0, kViewSize, kViewSize));
 }
 
 void IconEditor::DrawIconGrid()
 {
-    QImage &view = Picture1.mutableImage();
+    QImage &view = zoomView.mutableImage();
     const QRgb grid = toRgb(kGridColour);
     for (int i = 0; i < kIconSize; ++i) {
         fillRect(view, QRect(kZoom * i + 7, 0, 1, kViewSize), grid);
@@ -67,8 +67,8 @@ void IconEditor::DrawIconGrid()
 void IconEditor::paintCell(QPoint cell, Colour c)
 {
     const QRect block(kZoom * cell.x(), kZoom * cell.y(), 7, 7);
-    fillRect(Picture1.mutableImage(), block, toRgb(c));
-    Picture2.PutPixel(cell.x(), cell.y(), c);
+    fillRect(zoomView.mutableImage(), block, toRgb(c));
+    icon.PutPixel(cell.x(), cell.y(), c);
     damage(block);
 }
 
@@ -79,9 +79,9 @@ QRect IconEditor::marqueeBounds(const Marquee &m)
 
 void IconEditor::setMarquee(const Marquee &m)
 {
-    damage(marqueeBounds(Shape1));
-    Shape1 = m;
-    damage(marqueeBounds(Shape1));
+    damage(marqueeBounds(marquee));
+    marquee = m;
+    damage(marqueeBounds(marquee));
 }
 
 void IconEditor::setLine(const LinePreview &l)
@@ -89,9 +89,9 @@ void IconEditor::setLine(const LinePreview &l)
     auto bounds = [](const LinePreview &p) {
         return p.shown ? QRect(p.line.p1(), p.line.p2()).normalized().adjusted(-1, -1, 1, 1) : QRect();
     };
-    damage(bounds(Line1));
-    Line1 = l;
-    damage(bounds(Line1));
+    damage(bounds(linePreview));
+    linePreview = l;
+    damage(bounds(linePreview));
 }
 
 void IconEditor::ShowMarquee(bool oval, bool filled)
@@ -100,7 +100,7 @@ void IconEditor::ShowMarquee(bool oval, bool filled)
     const int dx = std::abs(p.x() - a.x()), dy = std::abs(p.y() - a.y());
     const int left = std::min(a.x(), p.x()), top = std::min(a.y(), p.y());
     setMarquee({true, QRect(kZoom * left - 3, kZoom * top - 3, kZoom * dx + 13, kZoom * dy + 13), oval});
-    ShapeCi = {QRect(left, top, dx + 1, dy + 1), oval, filled};
+    shapeBox = {QRect(left, top, dx + 1, dy + 1), oval, filled};
 }
 
 void IconEditor::ResetCanvasMarks()
@@ -108,28 +108,28 @@ void IconEditor::ResetCanvasMarks()
     Dragging = false;
     setMarquee({});
     setLine({});
-    if (PictureFlt.shown)
-        damage(PictureFlt.outer);
-    PictureFlt.shown = false;
+    if (floating.shown)
+        damage(floating.outer);
+    floating.shown = false;
     floatDragging = false;
 }
 
 void IconEditor::DrawShapeIntoIcon(int button)
 {
     SaveIconUndo();
-    Colour outline = pCol, interior = pCol2;
+    Colour outline = leftColour, interior = rightColour;
     if (button == iconbutton::Right)
         std::swap(outline, interior);
-    QImage &icon = Picture2.mutableImage();
+    QImage &img = icon.mutableImage();
     const QRgb edge = toRgb(outline), inside = toRgb(interior);
-    if (ShapeCi.oval && ShapeCi.filled)
-        raster::fillEllipse(icon, ShapeCi.box, 1, edge, inside);
-    else if (ShapeCi.oval)
-        raster::drawEllipse(icon, ShapeCi.box, 1, edge);
-    else if (ShapeCi.filled)
-        raster::fillRectangle(icon, ShapeCi.box, 1, edge, inside);
+    if (shapeBox.oval && shapeBox.filled)
+        raster::fillEllipse(img, shapeBox.box, 1, edge, inside);
+    else if (shapeBox.oval)
+        raster::drawEllipse(img, shapeBox.box, 1, edge);
+    else if (shapeBox.filled)
+        raster::fillRectangle(img, shapeBox.box, 1, edge, inside);
     else
-        raster::drawRectangle(icon, ShapeCi.box, 1, edge);
+        raster::drawRectangle(img, shapeBox.box, 1, edge);
     RefreshZoomView();
     setMarquee({});
     DrawIconGrid();
@@ -141,7 +141,7 @@ void IconEditor::clickTool(int index)
 {
     if (index < 0 || index >= kIconToolCount)
         return;
-    if (PictureFlt.shown)
+    if (floating.shown)
         DropFloat();
     ResetCanvasMarks();
     CurrentTool = index;
@@ -150,18 +150,18 @@ void IconEditor::clickTool(int index)
 void IconEditor::pressView(int button, QPointF pos)
 {
     // The floating selection lies above the view and takes presses on itself.
-    if (PictureFlt.shown && PictureFlt.outer.contains(QPoint(int(std::floor(pos.x())), int(std::floor(pos.y()))))) {
-        GrabOffset = pos - QPointF(PictureFlt.outer.topLeft() + QPoint(1, 1));
+    if (floating.shown && floating.outer.contains(QPoint(int(std::floor(pos.x())), int(std::floor(pos.y()))))) {
+        GrabOffset = pos - QPointF(floating.outer.topLeft() + QPoint(1, 1));
         floatDragging = true;
         return;
     }
     if (tool().snapshotBeforePress())
         SaveIconUndo();
-    if (PictureFlt.shown) {
+    if (floating.shown) {
         DropFloat();
         return;
     }
-    if (!Shape1.shown || Dragging) {
+    if (!marquee.shown || Dragging) {
         const QPoint cell = cellAt(pos);
         AnchorCell = QPointF(cell);
         Dragging = true;
@@ -169,7 +169,7 @@ void IconEditor::pressView(int button, QPointF pos)
         moveStep(button, pos);
         return;
     }
-    const QRect &m = Shape1.rect;
+    const QRect &m = marquee.rect;
     if (pos.x() > m.left() && pos.x() < m.left() + m.width() && pos.y() > m.top()
         && pos.y() < m.top() + m.height())
         LiftSelection(pos);
@@ -185,11 +185,11 @@ void IconEditor::moveView(int buttons, QPointF pos)
     }
     // Whole cells relative to the point where the selection was grabbed, so
     // it always stands on the view's blocks.
-    const QPointF local = pos - QPointF(PictureFlt.outer.topLeft() + QPoint(1, 1));
+    const QPointF local = pos - QPointF(floating.outer.topLeft() + QPoint(1, 1));
     const int dx = roundHalfEven(local.x() - GrabOffset.x()) / kZoom;
     const int dy = roundHalfEven(local.y() - GrabOffset.y()) / kZoom;
     if (dx != 0 || dy != 0)
-        setFloatPos(PictureFlt.outer.topLeft() + QPoint(kZoom * dx, kZoom * dy));
+        setFloatPos(floating.outer.topLeft() + QPoint(kZoom * dx, kZoom * dy));
 }
 
 void IconEditor::releaseView(int button, QPointF)
@@ -208,19 +208,19 @@ void IconEditor::moveStep(int buttons, QPointF pos)
 {
     const QPoint cell = cellAt(pos);
     PointerCell = cell;
-    LabelPos[0] = QString::number(cell.x());
-    LabelPos[1] = QString::number(cell.y());
-    const QRect x = ShapeX.translated(kZoom * cell.x() - 1 - ShapeX.left(), 0);
-    const QRect y = ShapeY.translated(0, kZoom * cell.y() - 1 - ShapeY.top());
-    if (x != ShapeX) {
-        damage(ShapeX);
+    positionText[0] = QString::number(cell.x());
+    positionText[1] = QString::number(cell.y());
+    const QRect x = columnGuide.translated(kZoom * cell.x() - 1 - columnGuide.left(), 0);
+    const QRect y = rowGuide.translated(0, kZoom * cell.y() - 1 - rowGuide.top());
+    if (x != columnGuide) {
+        damage(columnGuide);
         damage(x);
-        ShapeX = x;
+        columnGuide = x;
     }
-    if (y != ShapeY) {
-        damage(ShapeY);
+    if (y != rowGuide) {
+        damage(rowGuide);
         damage(y);
-        ShapeY = y;
+        rowGuide = y;
     }
     if (!Dragging || !insideIcon(cell))
         return;
@@ -231,26 +231,26 @@ void IconEditor::moveStep(int buttons, QPointF pos)
 
 void IconEditor::pressPalette(int button, QPoint pos)
 {
-    const Colour c = PicturePal.PixelAt(pos.x(), pos.y());
+    const Colour c = swatches.PixelAt(pos.x(), pos.y());
     if (c == kInvalidColour)
         return;
     if (button == iconbutton::Left)
-        pCol = c;
+        leftColour = c;
     else if (button == iconbutton::Right)
-        pCol2 = c;
+        rightColour = c;
 }
 
 // ---------------------------------------------------------------- selection
 
 QRect IconEditor::markedCells() const
 {
-    const QRect &m = Shape1.rect;
+    const QRect &m = marquee.rect;
     return QRect(floorDiv8(m.left()) + 1, floorDiv8(m.top()) + 1, floorDiv8(m.width()), floorDiv8(m.height()));
 }
 
 void IconEditor::ClearSelection()
 {
-    fillRect(Picture2.mutableImage(), markedCells(), toRgb(pCol2));
+    fillRect(icon.mutableImage(), markedCells(), toRgb(rightColour));
     RefreshZoomView();
     ResetCanvasMarks();
     DrawIconGrid();
@@ -258,38 +258,38 @@ void IconEditor::ClearSelection()
 
 void IconEditor::CopySelection()
 {
-    ui.setClipboardImage(readRect(Picture2.Image(), markedCells(), toRgb(kWhite)));
+    ui.setClipboardImage(readRect(icon.Image(), markedCells(), toRgb(kWhite)));
 }
 
 void IconEditor::setFloatPos(QPoint topLeft)
 {
-    damage(PictureFlt.outer);
-    PictureFlt.outer.moveTopLeft(topLeft);
-    damage(PictureFlt.outer);
+    damage(floating.outer);
+    floating.outer.moveTopLeft(topLeft);
+    damage(floating.outer);
 }
 
 void IconEditor::LiftSelection(QPointF pos)
 {
-    const QRect m = Shape1.rect;
+    const QRect m = marquee.rect;
     const QRect cells = markedCells();
-    PictureFlt.outer = QRect(m.left(), m.top(), m.width() + 1, m.height() + 1);
-    PictureFlt.image = Picture(PictureFlt.outer.width() - 2, PictureFlt.outer.height() - 2, kWhite);
+    floating.outer = QRect(m.left(), m.top(), m.width() + 1, m.height() + 1);
+    floating.image = Picture(floating.outer.width() - 2, floating.outer.height() - 2, kWhite);
     // The blocks with their grid lines, as the view shows them.
     const QRect blocks(m.left() + 3, m.top() + 3, kZoom * cells.width(), kZoom * cells.height());
-    PictureFlt.image.CopyRect(2, 2, readRect(Picture1.Image(), blocks, toRgb(kWhite)));
-    PictureFlt.shown = true;
-    damage(PictureFlt.outer);
-    PictureRet2 = Picture2.Image().copy();
-    fillRect(Picture2.mutableImage(), cells, toRgb(pCol2));
+    floating.image.CopyRect(2, 2, readRect(zoomView.Image(), blocks, toRgb(kWhite)));
+    floating.shown = true;
+    damage(floating.outer);
+    pendingUndo = icon.Image().copy();
+    fillRect(icon.mutableImage(), cells, toRgb(rightColour));
     RefreshZoomView();
     DrawIconGrid();
-    GrabOffset = pos - QPointF(PictureFlt.outer.topLeft() + QPoint(1, 1));
+    GrabOffset = pos - QPointF(floating.outer.topLeft() + QPoint(1, 1));
     floatDragging = true;
 }
 
 bool IconEditor::BuildFloat()
 {
-    const qint64 w = qint64(PictureFltOri.width()), h = qint64(PictureFltOri.height());
+    const qint64 w = qint64(pastedPicture.width()), h = qint64(pastedPicture.height());
     const qint64 outerW = 8 * w + 6, outerH = 8 * h + 6;
     bool ok = w > 0 && h > 0 && outerW <= 32767 && outerH <= 32767
         && outerW * outerH <= picturefile::kMaxPixels;
@@ -297,17 +297,17 @@ bool IconEditor::BuildFloat()
         Picture image(int(outerW - 2), int(outerH - 2), kWhite);
         ok = !image.Image().isNull();
         if (ok) {
-            image.CopyRect(2, 2, int(8 * w), int(8 * h), PictureFltOri);
+            image.CopyRect(2, 2, int(8 * w), int(8 * h), pastedPicture);
             const QRgb grid = toRgb(kGridColour);
             QImage &img = image.mutableImage();
             for (int i = 0; i <= int(outerW / 8); ++i)
                 fillRect(img, QRect(QPoint(8 * i + 9, 2), QPoint(8 * i + 9, int(outerH) - 5)), grid);
             for (int j = 0; j <= int(outerH / 8); ++j)
                 fillRect(img, QRect(QPoint(2, 8 * j + 9), QPoint(int(outerW) - 5, 8 * j + 9)), grid);
-            PictureFlt.image = std::move(image);
-            PictureFlt.outer = QRect(PictureFlt.outer.topLeft(), QSize(int(outerW), int(outerH)));
-            PictureFlt.shown = true;
-            damage(PictureFlt.outer);
+            floating.image = std::move(image);
+            floating.outer = QRect(floating.outer.topLeft(), QSize(int(outerW), int(outerH)));
+            floating.shown = true;
+            damage(floating.outer);
         }
     }
     if (!ok) {
@@ -319,13 +319,13 @@ bool IconEditor::BuildFloat()
 
 void IconEditor::PasteFromClipboard()
 {
-    PictureRet2 = Picture2.Image().copy();
+    pendingUndo = icon.Image().copy();
     if (!ui.clipboardHasImage())
         return;
     const QImage pasted = ui.clipboardImage();
     if (pasted.isNull())
         return;
-    PictureFltOri = raster::opaqueOver(pasted, toRgb(kWhite));
+    pastedPicture = raster::opaqueOver(pasted, toRgb(kWhite));
     BuildFloat();
     setFloatPos(QPoint(5, 5));
     setMarquee({});
@@ -334,7 +334,7 @@ void IconEditor::PasteFromClipboard()
 
 QRect IconEditor::DropFloat()
 {
-    const QRect &o = PictureFlt.outer;
+    const QRect &o = floating.outer;
     const int n = (o.width() - 6) / kZoom, m = (o.height() - 6) / kZoom;
     // A selection standing on column c has its left at 8c - 3.
     const int c0 = o.left() / kZoom + (o.left() >= 0 ? 1 : 0);
@@ -343,20 +343,20 @@ QRect IconEditor::DropFloat()
         for (int j = 0; j < m; ++j) {
             const QPoint target(c0 + i, r0 + j);
             if (insideIcon(target))
-                Picture2.PutPixel(target.x(), target.y(), PictureFlt.image.PixelAt(8 * i + 4, 8 * j + 4));
+                icon.PutPixel(target.x(), target.y(), floating.image.PixelAt(8 * i + 4, 8 * j + 4));
         }
     }
-    iconcolours::QuantiseTo16(Picture2.mutableImage());
+    iconcolours::QuantiseTo16(icon.mutableImage());
     RefreshZoomView();
     DrawIconGrid();
     ResetCanvasMarks();
-    PictureRet = PictureRet2;
+    undoPicture = pendingUndo;
     return QRect(c0, r0, n, m);
 }
 
 void IconEditor::CommitFloat(bool reselect)
 {
-    if (!PictureFlt.shown)
+    if (!floating.shown)
         return;
     const QRect cells = DropFloat();
     if (!reselect)
@@ -369,11 +369,11 @@ void IconEditor::CommitFloat(bool reselect)
 
 void IconEditor::UndoIcon()
 {
-    if (!PictureRet)
+    if (!undoPicture)
         return;
-    Picture2.SetPicture(*PictureRet);
+    icon.SetPicture(*undoPicture);
     RefreshZoomView();
-    PictureRet.reset();
+    undoPicture.reset();
     DrawIconGrid();
 }
 
@@ -387,13 +387,13 @@ void IconEditor::key(int qtKey, bool ctrl)
         ResetCanvasMarks();
         break;
     case Qt::Key_Delete:
-        if (PictureFlt.shown) {
+        if (floating.shown) {
             // Discarded, not dropped: lifted cells stay cleared.
-            damage(PictureFlt.outer);
-            PictureFlt.shown = false;
+            damage(floating.outer);
+            floating.shown = false;
             floatDragging = false;
         }
-        if (Shape1.shown) {
+        if (marquee.shown) {
             SaveIconUndo();
             ClearSelection();
         }
@@ -410,7 +410,7 @@ void IconEditor::key(int qtKey, bool ctrl)
         break;
     case Qt::Key_C:
         CommitFloat(ctrl);
-        if (ctrl && Shape1.shown)
+        if (ctrl && marquee.shown)
             CopySelection();
         break;
     case Qt::Key_V:
@@ -419,7 +419,7 @@ void IconEditor::key(int qtKey, bool ctrl)
         break;
     case Qt::Key_X:
         CommitFloat(ctrl);
-        if (ctrl && Shape1.shown) {
+        if (ctrl && marquee.shown) {
             SaveIconUndo();
             ClearSelection();
         }
@@ -432,7 +432,7 @@ void IconEditor::key(int qtKey, bool ctrl)
 void IconEditor::toolbarPrelude(int index)
 {
     const bool keepsMarks = index == 4 || index == 5 || index == 6;
-    if (PictureFlt.shown)
+    if (floating.shown)
         CommitFloat(index == 4 || index == 5);
     if (!keepsMarks)
         ResetCanvasMarks();
@@ -445,14 +445,14 @@ void IconEditor::toolbarCommand(int index)
         UndoIcon();
         break;
     case 4:
-        if (Shape1.shown) {
+        if (marquee.shown) {
             SaveIconUndo();
             CopySelection();
             ClearSelection();
         }
         break;
     case 5:
-        if (Shape1.shown)
+        if (marquee.shown)
             CopySelection();
         break;
     case 6:
@@ -465,16 +465,16 @@ void IconEditor::toolbarCommand(int index)
 
 void IconEditor::loadPicture(const QImage &picture)
 {
-    Picture2.FillBox(0, 0, kIconSize - 1, kIconSize - 1, kWhite);
+    icon.FillBox(0, 0, kIconSize - 1, kIconSize - 1, kWhite);
     if (!picture.isNull())
-        Picture2.CopyRect(0, 0, kIconSize, kIconSize, picture);
+        icon.CopyRect(0, 0, kIconSize, kIconSize, picture);
     RefreshZoomView();
     DrawIconGrid();
 }
 
 void IconEditor::clearIcon()
 {
-    Picture2.FillBox(0, 0, kIconSize - 1, kIconSize - 1, kWhite);
+    icon.FillBox(0, 0, kIconSize - 1, kIconSize - 1, kWhite);
     RefreshZoomView();
     DrawIconGrid();
 }

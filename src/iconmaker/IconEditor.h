@@ -33,11 +33,13 @@ public:
     Interaction &ui;
     QString caption = QStringLiteral("アイコン作成 - Rimbo");
 
-    Picture Picture2;  // the icon
-    Picture Picture1;  // the zoomed view, 256 x 256
-    Picture PicturePal; // the palette's drawing area, 199 x 71
-    Colour pCol = kBlack;  // left colour
-    Colour pCol2 = kWhite; // right colour
+    Picture icon;     // 32 x 32, what every command reads and writes
+    Picture zoomView; // the icon enlarged, 256 x 256, with its grid
+    Picture swatches; // the palette's drawing area, 199 x 71
+    Colour leftColour = kBlack;  // drawn with the left button
+    // Drawn with the right button; also what cleared cells and the inside of
+    // filled shapes take.
+    Colour rightColour = kWhite;
 
     // ------------------------------------------------------ overlays
     struct Marquee {
@@ -45,22 +47,23 @@ public:
         QRect rect; // left, top, width, height in view pixels
         bool oval = false;
     };
-    Marquee Shape1;
+    Marquee marquee;
     struct LinePreview {
         bool shown = false;
         QLine line; // view pixels, both ends included
     };
-    LinePreview Line1;
+    LinePreview linePreview;
     // The shape a rectangle or ellipse tool will draw, in icon pixels.
     struct ShapeBox {
         QRect box;
         bool oval = false;
         bool filled = false;
     };
-    ShapeBox ShapeCi;
-    QRect ShapeX{-1, -1, 9, kViewSize + 2}; // column guide
-    QRect ShapeY{-1, -1, kViewSize + 2, 9}; // row guide
-    QString LabelPos[2] = {QStringLiteral("-"), QStringLiteral("-")};
+    ShapeBox shapeBox;
+    // Outlines framing the pointer's column and row, grid lines included.
+    QRect columnGuide{-1, -1, 9, kViewSize + 2};
+    QRect rowGuide{-1, -1, kViewSize + 2, 9};
+    QString positionText[2] = {QStringLiteral("-"), QStringLiteral("-")};
 
     // ------------------------------------------------------ tools
     int CurrentTool = 0;
@@ -82,7 +85,7 @@ public:
     void ResetCanvasMarks();
     void DrawShapeIntoIcon(int button);
     void paintCell(QPoint cell, Colour c); // one icon pixel and its block
-    Colour colourFor(int button) const { return button == iconbutton::Right ? pCol2 : pCol; }
+    Colour colourFor(int button) const { return button == iconbutton::Right ? rightColour : leftColour; }
 
     // ------------------------------------------------------ palette
     void pressPalette(int button, QPoint pos);
@@ -93,10 +96,10 @@ public:
         QRect outer;   // left, top, outer width and height in view pixels
         Picture image; // the drawing area inside the one-pixel border
     };
-    Float PictureFlt;
-    QImage PictureFltOri;
-    std::optional<QImage> PictureRet; // undo picture
-    QImage PictureRet2;               // the icon before the current lift or paste
+    Float floating;
+    QImage pastedPicture;
+    std::optional<QImage> undoPicture; // the icon before the last change; empty after an undo
+    QImage pendingUndo; // the icon before the current lift or paste
     QPointF GrabOffset;
     bool floatDragging = false;
 

@@ -19,15 +19,15 @@ IconMaker::IconMaker(Interaction &ui_, IconMakerMemory &memory_, const QString &
     : ui(ui_)
     , memory(memory_)
     , editor(ui_)
-    , PictureOpen(0, 0, kWhite)
+    , openedPicture(0, 0, kWhite)
     , CurrentUserSlot(slot)
     , registerUserIcon(std::move(registerUserIcon_))
 {
     // The dialog starts on the desktop, offering the last name used.
-    CommonDialog1.initialDir = desktopDir;
-    CommonDialog1.fileName = memory.LastFileTitle;
+    fileDialog.initialDir = desktopDir;
+    fileDialog.fileName = memory.LastFileTitle;
     if (!slotIcon.isNull()) {
-        PictureOpen.SetPicture(slotIcon);
+        openedPicture.SetPicture(slotIcon);
         LoadIntoEditor(QString());
     }
 }
@@ -57,10 +57,10 @@ void IconMaker::NewBlankIcon()
 
 void IconMaker::SaveIconAs()
 {
-    CommonDialog1.filter = QStringLiteral("アイコンファイル (*.ico)|*.ico");
-    if (!ui.saveFile(CommonDialog1))
+    fileDialog.filter = QStringLiteral("アイコンファイル (*.ico)|*.ico");
+    if (!ui.saveFile(fileDialog))
         return;
-    const QString path = CommonDialog1.fileName;
+    const QString path = fileDialog.fileName;
     const QString title = QFileInfo(path).fileName();
     if (path.isEmpty() || title.isEmpty())
         return;
@@ -74,7 +74,7 @@ void IconMaker::SaveIconAs()
     // No extension is added: a name typed without one is written as typed.
     memory.LastFileTitle = title;
     memory.IconSavePath = path;
-    if (!iconfile::WriteIconFile(editor.Picture2.Image(), memory.IconSavePath))
+    if (!iconfile::WriteIconFile(editor.icon.Image(), memory.IconSavePath))
         ui.message(caption(), kSaveFailed, Interaction::Icon::Error, Interaction::Buttons::Ok,
                    Interaction::Answer::Ok);
 }
@@ -82,12 +82,12 @@ void IconMaker::SaveIconAs()
 bool IconMaker::loadPictureOpen(const QString &path)
 {
     if (iconfile::isPngName(path))
-        return LoadPngPicture(PictureOpen, path);
+        return LoadPngPicture(openedPicture, path);
     QImage img = picturefile::decodeWithAlpha(path);
     if (img.isNull())
         return false;
     img = iconfile::isIconName(path) ? iconfile::opaqueIcon(img) : raster::opaqueOver(img, qRgb(255, 255, 255));
-    PictureOpen.SetPicture(img);
+    openedPicture.SetPicture(img);
     return true;
 }
 
@@ -99,11 +99,11 @@ void IconMaker::cannotRead()
 
 void IconMaker::OpenPictureDialog()
 {
-    CommonDialog1.filter = QStringLiteral("ピクチャ (*.ico;*.bmp;*.jpg;*.gif;*.png)|*.ico;*.bmp;*.jpg;*.gif;*.png");
-    CommonDialog1.flags = 4;
-    if (!ui.openFile(CommonDialog1))
+    fileDialog.filter = QStringLiteral("ピクチャ (*.ico;*.bmp;*.jpg;*.gif;*.png)|*.ico;*.bmp;*.jpg;*.gif;*.png");
+    fileDialog.flags = 4;
+    if (!ui.openFile(fileDialog))
         return;
-    const QString path = CommonDialog1.fileName;
+    const QString path = fileDialog.fileName;
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
     // A file that cannot be decoded is reported and the icon is kept, rather
@@ -130,8 +130,8 @@ void IconMaker::LoadIntoEditor(const QString &path)
 {
     const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
     memory.LastFileTitle = path.mid(slash + 1);
-    CommonDialog1.fileName = path;
-    editor.loadPicture(PictureOpen.Image());
+    fileDialog.fileName = path;
+    editor.loadPicture(openedPicture.Image());
 }
 
 void IconMaker::RegisterOnClose()
@@ -140,7 +140,7 @@ void IconMaker::RegisterOnClose()
                    Interaction::Buttons::YesNo, Interaction::Answer::Yes)
         != Interaction::Answer::Yes)
         return;
-    if (!registerUserIcon || !registerUserIcon(CurrentUserSlot, editor.Picture2.Image().copy()))
+    if (!registerUserIcon || !registerUserIcon(CurrentUserSlot, editor.icon.Image().copy()))
         ui.message(caption(), kSaveFailed, Interaction::Icon::Error, Interaction::Buttons::Ok,
                    Interaction::Answer::Ok);
 }

@@ -31,8 +31,8 @@ public:
     Interaction &ui;
     IconMakerMemory &memory;
     IconEditor editor;
-    Interaction::FileDialog CommonDialog1; // this window's own dialog
-    Picture PictureOpen;
+    Interaction::FileDialog fileDialog; // this window's own dialog
+    Picture openedPicture;
     int CurrentUserSlot;
     RegisterUserIcon registerUserIcon;
     // Set by the toolbar's save button: the window closes (and registers).

@@ -13,7 +13,7 @@ public:
     bool snapshotBeforePress() const override { return true; }
     void dragged(IconEditor &ed, QPoint cell, int buttons) override
     {
-        ed.paintCell(cell, buttons == iconbutton::Right ? ed.pCol2 : ed.pCol);
+        ed.paintCell(cell, buttons == iconbutton::Right ? ed.rightColour : ed.leftColour);
     }
 };
 
@@ -47,19 +47,19 @@ public:
         IconEditor::LinePreview l;
         l.shown = true;
         l.line = QLine(8 * a.x() + 3, 8 * a.y() + 3, 8 * cell.x() + 3, 8 * cell.y() + 3);
-        ed.Line1.shown = true;
+        ed.linePreview.shown = true;
         ed.damage(QRect(l.line.p1(), l.line.p2()).normalized().adjusted(-1, -1, 1, 1));
-        ed.damage(QRect(ed.Line1.line.p1(), ed.Line1.line.p2()).normalized().adjusted(-1, -1, 1, 1));
-        ed.Line1 = l;
+        ed.damage(QRect(ed.linePreview.line.p1(), ed.linePreview.line.p2()).normalized().adjusted(-1, -1, 1, 1));
+        ed.linePreview = l;
     }
     void released(IconEditor &ed, int button) override
     {
         ed.SaveIconUndo();
-        raster::drawLine(ed.Picture2.mutableImage(), ed.AnchorCell.toPoint(), end_, 1,
+        raster::drawLine(ed.icon.mutableImage(), ed.AnchorCell.toPoint(), end_, 1,
                          toRgb(ed.colourFor(button)));
         ed.RefreshZoomView();
-        ed.damage(QRect(ed.Line1.line.p1(), ed.Line1.line.p2()).normalized().adjusted(-1, -1, 1, 1));
-        ed.Line1.shown = false;
+        ed.damage(QRect(ed.linePreview.line.p1(), ed.linePreview.line.p2()).normalized().adjusted(-1, -1, 1, 1));
+        ed.linePreview.shown = false;
         ed.DrawIconGrid();
     }
 
@@ -73,7 +73,7 @@ public:
     void pressed(IconEditor &ed, QPoint cell, int button) override
     {
         ed.SaveIconUndo();
-        raster::floodFill(ed.Picture2.mutableImage(), cell, toRgb(ed.colourFor(button)));
+        raster::floodFill(ed.icon.mutableImage(), cell, toRgb(ed.colourFor(button)));
         ed.RefreshZoomView();
         ed.DrawIconGrid();
     }

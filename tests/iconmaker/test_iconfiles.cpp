@@ -46,7 +46,7 @@ struct Session {
     }
     IconEditor &ed() { return maker->editor; }
     QString path(const QString &name) const { return dir.path() + QLatin1Char('/') + name; }
-    QImage icon() { return ed().Picture2.Image(); }
+    QImage icon() { return ed().icon.Image(); }
 };
 
 } // namespace
@@ -201,25 +201,25 @@ private slots:
         } else {
             QVERIFY(picture.save(path, format.constData()));
         }
-        s.ed().Picture2.PutPixel(5, 5, kBlack);
+        s.ed().icon.PutPixel(5, 5, kBlack);
         s.maker->OpenPictureFile(path);
         if (!opens) {
             QCOMPARE(s.ui.messages.size(), size_t(1));
             QCOMPARE(s.ui.messages[0].text, QStringLiteral("読み込めません"));
             QCOMPARE(s.ui.messages[0].icon, Interaction::Icon::Warning);
             QCOMPARE(s.ui.messages[0].title, QStringLiteral("アイコン作成 - Rimbo"));
-            QCOMPARE(s.ed().Picture2.PixelAt(5, 5), kBlack); // the icon is kept
+            QCOMPARE(s.ed().icon.PixelAt(5, 5), kBlack); // the icon is kept
             QCOMPARE(s.memory.LastFileTitle, QString());
             return;
         }
         QVERIFY(s.ui.messages.empty());
         QCOMPARE(s.memory.LastFileTitle, name);
-        QCOMPARE(s.maker->CommonDialog1.fileName, path);
-        QCOMPARE(s.ed().Picture2.PixelAt(5, 5), Colour(0x0000FF));
+        QCOMPARE(s.maker->fileDialog.fileName, path);
+        QCOMPARE(s.ed().icon.PixelAt(5, 5), Colour(0x0000FF));
         if (format != "GIF")
-            QCOMPARE(s.ed().Picture2.PixelAt(0, 7), Colour(0xFF0000)); // 64 x 64 scaled to 32 x 32
-        QCOMPARE(s.ed().Picture1.PixelAt(40, 40), Colour(0x0000FF));
-        QVERIFY(!s.ed().PictureRet.has_value()); // opening takes no undo picture
+            QCOMPARE(s.ed().icon.PixelAt(0, 7), Colour(0xFF0000)); // 64 x 64 scaled to 32 x 32
+        QCOMPARE(s.ed().zoomView.PixelAt(40, 40), Colour(0x0000FF));
+        QVERIFY(!s.ed().undoPicture.has_value()); // opening takes no undo picture
         // A missing file does nothing at all.
         s.maker->OpenPictureFile(s.path(QStringLiteral("gone.png")));
         QVERIFY(s.ui.messages.empty());
@@ -265,8 +265,8 @@ private slots:
         QCOMPARE(s.ui.fileDialogs.size(), size_t(saveDialog ? 1 : 0));
         if (saveDialog)
             QCOMPARE(s.ui.fileDialogs[0].filter, QStringLiteral("アイコンファイル (*.ico)|*.ico"));
-        QCOMPARE(s.ed().Picture2.PixelAt(0, 0), cleared ? kWhite : kBlack);
-        QCOMPARE(s.ed().PictureRet.has_value(), true); // the undo picture is not touched
+        QCOMPARE(s.ed().icon.PixelAt(0, 0), cleared ? kWhite : kBlack);
+        QCOMPARE(s.ed().undoPicture.has_value(), true); // the undo picture is not touched
         QCOMPARE(QDir(s.dir.path()).entryList(QDir::Files), QStringList());
     }
 
@@ -307,8 +307,8 @@ private slots:
         // The next opening of the window offers the name on the desktop.
         if (written) {
             s.open();
-            QCOMPARE(s.maker->CommonDialog1.initialDir, s.dir.path() + QStringLiteral("/Desktop"));
-            QCOMPARE(s.maker->CommonDialog1.fileName, QStringLiteral("cup"));
+            QCOMPARE(s.maker->fileDialog.initialDir, s.dir.path() + QStringLiteral("/Desktop"));
+            QCOMPARE(s.maker->fileDialog.fileName, QStringLiteral("cup"));
         }
     }
 
@@ -335,12 +335,12 @@ private slots:
         QCOMPARE(s.ui.fileDialogs[0].filter,
                  QStringLiteral("ピクチャ (*.ico;*.bmp;*.jpg;*.gif;*.png)|*.ico;*.bmp;*.jpg;*.gif;*.png"));
         QCOMPARE(s.ui.fileDialogs[0].flags, 4);
-        QCOMPARE(s.ed().Picture2.PixelAt(31, 31), Colour(0x008000));
+        QCOMPARE(s.ed().icon.PixelAt(31, 31), Colour(0x008000));
         QCOMPARE(s.memory.LastFileTitle, QStringLiteral("leaf.png"));
-        s.ed().Picture2.PutPixel(0, 0, kBlack);
+        s.ed().icon.PutPixel(0, 0, kBlack);
         s.maker->toolbar(10);
         QCOMPARE(s.ui.fileDialogs[1].fileName, png); // offered again, not opened again
-        QCOMPARE(s.ed().Picture2.PixelAt(0, 0), kBlack);
+        QCOMPARE(s.ed().icon.PixelAt(0, 0), kBlack);
     }
 
     void startsFromTheSlotIcon()
@@ -350,8 +350,8 @@ private slots:
             slotIcon.setPixel(i, 31 - i, qRgb(i * 8, 255 - i * 8, 7));
         Session s(slotIcon);
         QCOMPARE(s.icon(), slotIcon);
-        QCOMPARE(s.ed().Picture1.PixelAt(3, 8 * 31 + 3), fromRgb(slotIcon.pixel(0, 31)));
-        QVERIFY(!s.ed().PictureRet.has_value());
+        QCOMPARE(s.ed().zoomView.PixelAt(3, 8 * 31 + 3), fromRgb(slotIcon.pixel(0, 31)));
+        QVERIFY(!s.ed().undoPicture.has_value());
         Session empty;
         QCOMPARE(empty.icon(), whiteIcon());
     }
@@ -371,16 +371,16 @@ private slots:
         Session s(QImage(), 12);
         s.registerWorks = works;
         // A selection left floating at the close is not part of the icon.
-        s.ed().Picture2.PutPixel(1, 1, kBlack);
+        s.ed().icon.PutPixel(1, 1, kBlack);
         s.ed().RefreshZoomView();
-        s.ed().pCol2 = 0x00FFFF;
+        s.ed().rightColour = 0x00FFFF;
         s.ed().clickTool(1);
         s.ed().pressView(1, QPointF(11, 11));
         s.ed().releaseView(1, QPointF(11, 11));
         s.ed().pressView(1, QPointF(11, 11));
         s.ed().moveView(1, QPointF(27, 11));
         s.ed().releaseView(1, QPointF(27, 11));
-        QVERIFY(s.ed().PictureFlt.shown);
+        QVERIFY(s.ed().floating.shown);
         s.ui.answers = {answer};
         s.maker->RegisterOnClose();
         QCOMPARE(s.ui.messages[0].text, QStringLiteral("作成したアイコンを登録しますか?"));
@@ -403,10 +403,10 @@ private slots:
         s.ui.setClipboardImage(QImage(1, 1, QImage::Format_RGB32));
         s.ui.clipboard.fill(qRgb(255, 0, 0));
         s.maker->toolbar(6);
-        QVERIFY(s.ed().PictureFlt.shown);
+        QVERIFY(s.ed().floating.shown);
         s.maker->toolbar(9);
         QVERIFY(s.maker->closeRequested);
-        QCOMPARE(s.ed().Picture2.PixelAt(1, 1), Colour(0x0000FF));
+        QCOMPARE(s.ed().icon.PixelAt(1, 1), Colour(0x0000FF));
     }
 };
 

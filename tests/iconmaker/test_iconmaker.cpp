@@ -18,7 +18,7 @@ struct Fixture {
     ScriptedInteraction ui;
     IconEditor ed{ui};
 
-    Colour icon(int x, int y) const { return ed.Picture2.PixelAt(x, y); }
+    Colour icon(int x, int y) const { return ed.icon.PixelAt(x, y); }
     void drag(int tool, int button, QPoint from, QPoint to)
     {
         ed.clickTool(tool);
@@ -36,14 +36,14 @@ struct Fixture {
                     out << QPoint(x, y);
         return out;
     }
-    void fillIcon(Colour c) { ed.Picture2.FillBox(0, 0, 31, 31, c); ed.RefreshZoomView(); ed.DrawIconGrid(); }
+    void fillIcon(Colour c) { ed.icon.FillBox(0, 0, 31, 31, c); ed.RefreshZoomView(); ed.DrawIconGrid(); }
     // Every view block shows its icon pixel and the grid is intact.
     void verifyViewMatchesIcon() const
     {
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x) {
                 const Colour want = (x % 8 == 7 || y % 8 == 7) ? IconEditor::kGridColour : icon(x / 8, y / 8);
-                if (ed.Picture1.PixelAt(x, y) != want)
+                if (ed.zoomView.PixelAt(x, y) != want)
                     QFAIL(qPrintable(QStringLiteral("view pixel %1,%2").arg(x).arg(y)));
             }
     }
@@ -76,10 +76,10 @@ private slots:
             for (int x = 23; x <= 31; ++x) {
                 const bool block = x >= 24 && x <= 30 && y >= 32 && y <= 38;
                 const Colour want = block ? kBlack : (x == 31 || x == 23 || y == 31 || y == 39) ? IconEditor::kGridColour : kWhite;
-                QCOMPARE(f.ed.Picture1.PixelAt(x, y), want);
+                QCOMPARE(f.ed.zoomView.PixelAt(x, y), want);
             }
-        QVERIFY(f.ed.PictureRet.has_value());
-        QCOMPARE(fromRgb(f.ed.PictureRet->pixel(3, 4)), kWhite);
+        QVERIFY(f.ed.undoPicture.has_value());
+        QCOMPARE(fromRgb(f.ed.undoPicture->pixel(3, 4)), kWhite);
     }
 
     void penColourFollowsTheButtonsHeld_data()
@@ -98,8 +98,8 @@ private slots:
         QFETCH(int, held);
         QFETCH(Colour, colour);
         Fixture f;
-        f.ed.pCol = kRed;
-        f.ed.pCol2 = kBlue;
+        f.ed.leftColour = kRed;
+        f.ed.rightColour = kBlue;
         f.ed.pressView(pressed, at(1, 1));
         f.ed.moveView(held, at(2, 1));
         f.ed.releaseView(pressed, at(2, 1));
@@ -124,13 +124,13 @@ private slots:
         QFETCH(double, x);
         QFETCH(QString, column);
         Fixture f;
-        QCOMPARE(f.ed.LabelPos[0], QStringLiteral("-"));
+        QCOMPARE(f.ed.positionText[0], QStringLiteral("-"));
         f.ed.pressView(Left, at(0, 0));
         f.ed.moveView(Left, QPointF(x, 20));
-        QCOMPARE(f.ed.LabelPos[0], column);
-        QCOMPARE(f.ed.LabelPos[1], QStringLiteral("2"));
-        QCOMPARE(f.ed.ShapeX, QRect(8 * column.toInt() - 1, -1, 9, 258));
-        QCOMPARE(f.ed.ShapeY, QRect(-1, 15, 258, 9));
+        QCOMPARE(f.ed.positionText[0], column);
+        QCOMPARE(f.ed.positionText[1], QStringLiteral("2"));
+        QCOMPARE(f.ed.columnGuide, QRect(8 * column.toInt() - 1, -1, 9, 258));
+        QCOMPARE(f.ed.rowGuide, QRect(-1, 15, 258, 9));
         f.ed.releaseView(Left, QPointF(x, 20));
         const int c = column.toInt();
         const QList<QPoint> want = c >= 0 && c < 32 ? QList<QPoint>{QPoint(0, 0), QPoint(c, 2)} : QList<QPoint>{QPoint(0, 0)};
@@ -166,11 +166,11 @@ private slots:
         f.ed.clickTool(2);
         f.ed.pressView(Left, at(0, 0));
         f.ed.moveView(Left, at(to.x(), to.y()));
-        QVERIFY(f.ed.Line1.shown);
-        QCOMPARE(f.ed.Line1.line, QLine(3, 3, 8 * to.x() + 3, 8 * to.y() + 3));
+        QVERIFY(f.ed.linePreview.shown);
+        QCOMPARE(f.ed.linePreview.line, QLine(3, 3, 8 * to.x() + 3, 8 * to.y() + 3));
         f.ed.moveView(Left, releasedAt);
         f.ed.releaseView(Left, releasedAt);
-        QVERIFY(!f.ed.Line1.shown);
+        QVERIFY(!f.ed.linePreview.shown);
         const QList<QPoint> black = f.cellsOf(kBlack);
         QCOMPARE(black.size(), pixels);
         QVERIFY(black.contains(QPoint(0, 0)) && black.contains(end));
@@ -195,16 +195,16 @@ private slots:
         QFETCH(Colour, outline);
         QFETCH(Colour, inside);
         Fixture f;
-        f.ed.pCol = kRed;
-        f.ed.pCol2 = kBlue;
+        f.ed.leftColour = kRed;
+        f.ed.rightColour = kBlue;
         f.ed.clickTool(tool);
         f.ed.pressView(button, at(5, 5));
         f.ed.moveView(button, at(2, 9));
-        QVERIFY(f.ed.Shape1.shown);
-        QCOMPARE(f.ed.Shape1.rect, QRect(13, 37, 37, 45)); // 8 min - 3, 8 |d| + 13
+        QVERIFY(f.ed.marquee.shown);
+        QCOMPARE(f.ed.marquee.rect, QRect(13, 37, 37, 45)); // 8 min - 3, 8 |d| + 13
         QCOMPARE(f.ed.markedCells(), QRect(QPoint(2, 5), QPoint(5, 9)));
         f.ed.releaseView(button, at(2, 9));
-        QVERIFY(!f.ed.Shape1.shown);
+        QVERIFY(!f.ed.marquee.shown);
         QCOMPARE(f.cellsOf(outline), box(2, 5, 5, 9, true));
         if (inside != kWhite)
             QCOMPARE(f.cellsOf(inside), box(3, 6, 4, 8, false));
@@ -229,11 +229,11 @@ private slots:
         QFETCH(Colour, outline);
         QFETCH(Colour, inside);
         Fixture f;
-        f.ed.pCol = kRed;
-        f.ed.pCol2 = kBlue;
+        f.ed.leftColour = kRed;
+        f.ed.rightColour = kBlue;
         f.drag(tool, button, QPoint(20, 3), QPoint(4, 14));
-        QVERIFY(f.ed.ShapeCi.oval);
-        QCOMPARE(f.ed.ShapeCi.box, QRect(QPoint(4, 3), QPoint(20, 14)));
+        QVERIFY(f.ed.shapeBox.oval);
+        QCOMPARE(f.ed.shapeBox.box, QRect(QPoint(4, 3), QPoint(20, 14)));
         const QList<QPoint> edge = f.cellsOf(outline);
         QVERIFY(edge.contains(QPoint(4, 8)) && edge.contains(QPoint(20, 8)) && edge.contains(QPoint(12, 3))
                 && edge.contains(QPoint(12, 14)));
@@ -248,7 +248,7 @@ private slots:
     {
         Fixture f;
         f.drag(4, Left, QPoint(2, 2), QPoint(10, 8));
-        f.ed.pCol = kRed;
+        f.ed.leftColour = kRed;
         f.ed.clickTool(3);
         f.ed.pressView(Left, at(5, 5));
         f.ed.moveView(Left, at(20, 20)); // dragging afterwards does nothing
@@ -276,12 +276,12 @@ private slots:
         QFETCH(int, tool);
         Fixture f;
         f.drag(1, Left, QPoint(4, 4), QPoint(6, 5));
-        QVERIFY(f.ed.Shape1.shown);
+        QVERIFY(f.ed.marquee.shown);
         f.ed.CurrentTool = tool; // as if the marquee stayed across a tool change
-        f.ed.pCol2 = kWhite;
+        f.ed.rightColour = kWhite;
         f.ed.pressView(Left, at(5, 4));
         f.ed.releaseView(Left, at(5, 4));
-        QVERIFY(f.ed.PictureFlt.shown);
+        QVERIFY(f.ed.floating.shown);
         QVERIFY(f.cellsOf(kBlack).isEmpty());
         // Outside: only hides; the next press draws.
         Fixture g;
@@ -289,7 +289,7 @@ private slots:
         g.ed.CurrentTool = tool;
         g.ed.pressView(Left, at(20, 20));
         g.ed.releaseView(Left, at(20, 20));
-        QVERIFY(!g.ed.Shape1.shown);
+        QVERIFY(!g.ed.marquee.shown);
         QVERIFY(g.cellsOf(kBlack).isEmpty());
     }
 
@@ -314,8 +314,8 @@ private slots:
         QFETCH(Colour, right);
         Fixture f;
         f.ed.pressPalette(button, pos);
-        QCOMPARE(f.ed.pCol, left);
-        QCOMPARE(f.ed.pCol2, right);
+        QCOMPARE(f.ed.leftColour, left);
+        QCOMPARE(f.ed.rightColour, right);
     }
 
     void quantise_data()
@@ -350,31 +350,31 @@ private slots:
     void liftDragEscAndUndo()
     {
         Fixture f;
-        f.ed.Picture2.FillBox(4, 4, 6, 5, kRed);
+        f.ed.icon.FillBox(4, 4, 6, 5, kRed);
         f.ed.RefreshZoomView();
         f.ed.DrawIconGrid();
-        const QImage before = f.ed.Picture2.Image().copy();
-        f.ed.pCol2 = kGreen;
+        const QImage before = f.ed.icon.Image().copy();
+        f.ed.rightColour = kGreen;
         f.drag(1, Left, QPoint(4, 4), QPoint(6, 5));
         f.ed.pressView(Left, at(5, 5));
-        QVERIFY(f.ed.PictureFlt.shown);
-        QCOMPARE(f.ed.PictureFlt.outer, QRect(29, 29, 30, 22));
+        QVERIFY(f.ed.floating.shown);
+        QCOMPARE(f.ed.floating.outer, QRect(29, 29, 30, 22));
         QCOMPARE(f.cellsOf(kGreen), box(4, 4, 6, 5, false)); // lifted off the icon
         f.ed.moveView(Left, at(5, 5) + QPointF(4, 0));      // half a cell: stays
-        QCOMPARE(f.ed.PictureFlt.outer.left(), 29);
+        QCOMPARE(f.ed.floating.outer.left(), 29);
         f.ed.moveView(Left, at(6, 5));
         f.ed.releaseView(Left, at(6, 5));
-        QCOMPARE(f.ed.PictureFlt.outer.left(), 37);
+        QCOMPARE(f.ed.floating.outer.left(), 37);
         f.ed.key(Qt::Key_Escape, false);
-        QVERIFY(!f.ed.PictureFlt.shown && !f.ed.Shape1.shown);
+        QVERIFY(!f.ed.floating.shown && !f.ed.marquee.shown);
         QCOMPARE(f.cellsOf(kRed), box(5, 4, 7, 5, false));
         QCOMPARE(f.cellsOf(kGreen), (QList<QPoint>{QPoint(4, 4), QPoint(4, 5)}));
         f.verifyViewMatchesIcon();
         f.ed.toolbarPrelude(3);
         f.ed.toolbarCommand(3);
-        QCOMPARE(f.ed.Picture2.Image(), before);
+        QCOMPARE(f.ed.icon.Image(), before);
         // One level: the second undo does nothing.
-        f.ed.Picture2.PutPixel(0, 0, kBlue);
+        f.ed.icon.PutPixel(0, 0, kBlue);
         f.ed.toolbarCommand(3);
         QCOMPARE(f.icon(0, 0), kBlue);
     }
@@ -383,14 +383,14 @@ private slots:
     {
         Fixture f;
         for (int x = 0; x < 4; ++x)
-            f.ed.Picture2.PutPixel(x, 0, iconcolours::standard(x + 9));
+            f.ed.icon.PutPixel(x, 0, iconcolours::standard(x + 9));
         f.ed.RefreshZoomView();
         f.ed.DrawIconGrid();
         f.drag(1, Left, QPoint(0, 0), QPoint(3, 0));
         f.ed.pressView(Left, at(0, 0));
         f.ed.moveView(Left, at(0, 0) - QPointF(16, 0));
         f.ed.releaseView(Left, at(0, 0) - QPointF(16, 0));
-        QCOMPARE(f.ed.PictureFlt.outer.left(), 8 * -2 - 3);
+        QCOMPARE(f.ed.floating.outer.left(), 8 * -2 - 3);
         f.ed.key(Qt::Key_C, true); // drops and marks the dropped cells
         QCOMPARE(f.ed.markedCells(), QRect(-2, 0, 4, 1));
         QCOMPARE(f.icon(0, 0), iconcolours::standard(11));
@@ -408,16 +408,16 @@ private slots:
         f.ui.setClipboardImage(pasted);
         f.drag(1, Left, QPoint(10, 10), QPoint(12, 12));
         f.ed.key(Qt::Key_V, false);
-        QVERIFY(f.ed.PictureFlt.shown);
-        QVERIFY(!f.ed.Shape1.shown);
-        QCOMPARE(f.ed.PictureFlt.outer, QRect(5, 5, 30, 22));
+        QVERIFY(f.ed.floating.shown);
+        QVERIFY(!f.ed.marquee.shown);
+        QCOMPARE(f.ed.floating.outer, QRect(5, 5, 30, 22));
         // Enlarged blocks with their grid, where the view's blocks are.
-        const Picture &img = f.ed.PictureFlt.image;
+        const Picture &img = f.ed.floating.image;
         QCOMPARE(img.PixelAt(2, 2), Colour(0x3C64C8));
         QCOMPARE(img.PixelAt(9, 2), IconEditor::kGridColour);
         QCOMPARE(img.PixelAt(18 + 4, 10 + 4), kBlue);
         QCOMPARE(img.PixelAt(1, 1), kWhite);
-        QVERIFY(!f.ed.PictureRet.has_value());
+        QVERIFY(!f.ed.undoPicture.has_value());
         f.ed.key(Qt::Key_Escape, false);
         QCOMPARE(f.cellsOf(0x0000FF), box(1, 1, 3, 2, false).mid(0, 5));
         QCOMPARE(f.icon(3, 2), kBlue);
@@ -425,8 +425,8 @@ private slots:
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
                 QVERIFY(iconcolours::standardIndex(f.icon(x, y)) >= 0);
-        QVERIFY(f.ed.PictureRet.has_value()); // the icon before the paste
-        QCOMPARE(fromRgb(f.ed.PictureRet->pixel(1, 1)), kWhite);
+        QVERIFY(f.ed.undoPicture.has_value()); // the icon before the paste
+        QCOMPARE(fromRgb(f.ed.undoPicture->pixel(1, 1)), kWhite);
     }
 
     void pasteTooLargeIsRefused()
@@ -435,7 +435,7 @@ private slots:
         f.ui.setClipboardImage(QImage(2048, 2048, QImage::Format_RGB32));
         f.ed.toolbarPrelude(6);
         f.ed.toolbarCommand(6);
-        QVERIFY(!f.ed.PictureFlt.shown);
+        QVERIFY(!f.ed.floating.shown);
         QCOMPARE(f.ui.messages.size(), size_t(1));
         QCOMPARE(f.ui.messages[0].text, QStringLiteral("Error480 画像エラーです。貼り付ける画像が大きすぎるなどが原因です"));
         QCOMPARE(f.ui.messages[0].icon, Interaction::Icon::Warning);
@@ -459,9 +459,9 @@ private slots:
         QFETCH(bool, copied);
         QFETCH(bool, cleared);
         Fixture f;
-        f.ed.Picture2.PutPixel(1, 2, kRed);
+        f.ed.icon.PutPixel(1, 2, kRed);
         f.ed.RefreshZoomView();
-        f.ed.pCol2 = kGreen;
+        f.ed.rightColour = kGreen;
         f.drag(1, Left, QPoint(0, 0), QPoint(1, 2));
         switch (how) {
         case 0: f.ed.key(Qt::Key_C, true); break;
@@ -476,21 +476,21 @@ private slots:
             QCOMPARE(f.ui.clipboard.pixel(1, 2), toRgb(kRed));
         }
         QCOMPARE(f.cellsOf(kGreen).size(), cleared ? 6 : 0);
-        QCOMPARE(f.ed.Shape1.shown, !cleared);
-        QCOMPARE(f.ed.PictureRet.has_value(), cleared);
+        QCOMPARE(f.ed.marquee.shown, !cleared);
+        QCOMPARE(f.ed.undoPicture.has_value(), cleared);
     }
 
     void cutWithAFloatingSelectionDropsMarksCopiesAndClears()
     {
         Fixture f;
-        f.ed.Picture2.FillBox(0, 0, 1, 0, kRed);
+        f.ed.icon.FillBox(0, 0, 1, 0, kRed);
         f.ed.RefreshZoomView();
         f.ed.DrawIconGrid();
         f.drag(1, Left, QPoint(0, 0), QPoint(1, 0));
         f.ed.pressView(Left, at(0, 0));
         f.ed.moveView(Left, at(0, 3));
         f.ed.releaseView(Left, at(0, 3));
-        f.ed.pCol2 = kBlue;
+        f.ed.rightColour = kBlue;
         f.ed.toolbarPrelude(4);
         f.ed.toolbarCommand(4);
         QCOMPARE(f.ui.clipboard.size(), QSize(2, 1));
@@ -517,18 +517,18 @@ private slots:
         QFETCH(bool, dropped);
         QFETCH(bool, marqueeAfter);
         Fixture f;
-        f.ed.Picture2.PutPixel(2, 2, kRed);
+        f.ed.icon.PutPixel(2, 2, kRed);
         f.ed.RefreshZoomView();
-        f.ed.pCol2 = kGreen;
+        f.ed.rightColour = kGreen;
         f.drag(1, Left, QPoint(2, 2), QPoint(2, 2));
         f.ed.pressView(Left, at(2, 2));
         f.ed.moveView(Left, at(3, 2));
         f.ed.releaseView(Left, at(3, 2));
         f.ed.key(key, ctrl);
-        QCOMPARE(f.ed.PictureFlt.shown, !dropped && key == Qt::Key_B);
+        QCOMPARE(f.ed.floating.shown, !dropped && key == Qt::Key_B);
         QCOMPARE(f.icon(3, 2), dropped ? kRed : kWhite);
         QCOMPARE(f.icon(2, 2), kGreen); // lifted cells stay cleared
-        QCOMPARE(f.ed.Shape1.shown, marqueeAfter);
+        QCOMPARE(f.ed.marquee.shown, marqueeAfter);
         if (ctrl)
             QCOMPARE(f.ed.markedCells(), QRect(0, 0, 32, 32));
     }
