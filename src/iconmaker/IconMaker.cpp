@@ -1,7 +1,6 @@
 #include "iconmaker/IconMaker.h"
 
 #include "iconmaker/IconFile.h"
-#include "output/Output.h"
 #include "picture/PictureFile.h"
 #include "picture/Raster.h"
 
@@ -81,9 +80,10 @@ void IconMaker::SaveIconAs()
 
 bool IconMaker::loadPictureOpen(const QString &path)
 {
-    if (iconfile::isPngName(path))
-        return LoadPngPicture(openedPicture, path);
-    QImage img = picturefile::decodeWithAlpha(path);
+    // The whole picture is read, whatever its size, since it is scaled down
+    // to the icon rather than cut to the map's largest size.
+    QImage img = iconfile::isPngName(path) ? picturefile::decodeWithAlpha(path, "png")
+                                           : picturefile::decodeWithAlpha(path);
     if (img.isNull())
         return false;
     img = iconfile::isIconName(path) ? iconfile::opaqueIcon(img) : raster::opaqueOver(img, qRgb(255, 255, 255));

@@ -225,6 +225,23 @@ private slots:
         QVERIFY(s.ui.messages.empty());
     }
 
+    void largePictureIsScaledWhole()
+    {
+        Session s;
+        QImage wide(4096, 64, QImage::Format_ARGB32);
+        wide.fill(qRgb(255, 0, 0));
+        for (int y = 0; y < 64; ++y)
+            for (int x = 2048; x < 4096; ++x)
+                wide.setPixel(x, y, qRgb(0, 0, 255));
+        wide.setPixel(0, 0, qRgba(0, 0, 0, 0)); // transparent: lies on white
+        const QString path = s.path(QStringLiteral("wide.png"));
+        QVERIFY(wide.save(path));
+        s.maker->OpenPictureFile(path);
+        QCOMPARE(s.ed().icon.PixelAt(0, 0), kWhite);
+        QCOMPARE(s.ed().icon.PixelAt(15, 31), Colour(0x0000FF));
+        QCOMPARE(s.ed().icon.PixelAt(16, 31), Colour(0xFF0000));
+    }
+
     void openedIconKeepsItsTransparency()
     {
         Session s;
