@@ -25,20 +25,28 @@ public:
 class ShapeTool : public IconTool {
 public:
     ShapeTool(bool oval, bool filled) : oval_(oval), filled_(filled) {}
-    void dragged(IconEditor &ed, QPoint, int) override { ed.ShowMarquee(oval_, filled_); }
-    void released(IconEditor &ed, int button) override { ed.DrawShapeIntoIcon(button); }
+    void pressed(IconEditor &, QPoint, int) override { marked_ = false; }
+    void dragged(IconEditor &ed, QPoint, int) override
+    {
+        ed.ShowMarquee(oval_, filled_);
+        marked_ = true;
+    }
+    // A press on the view's far border lies outside the icon and marks no
+    // cell; the box of an earlier shape must not be drawn again then.
+    void released(IconEditor &ed, int button) override
+    {
+        if (marked_)
+            ed.DrawShapeIntoIcon(button);
+    }
 
 private:
     bool oval_, filled_;
+    bool marked_ = false;
 };
 
 class LineTool : public IconTool {
 public:
-    void pressed(IconEditor &ed, QPoint cell, int) override
-    {
-        end_ = cell;
-        (void)ed;
-    }
+    void pressed(IconEditor &, QPoint cell, int) override { end_ = cell; }
     void dragged(IconEditor &ed, QPoint cell, int) override
     {
         // The line ends at the last cell inside the icon the pointer reached.

@@ -212,6 +212,17 @@ private slots:
         f.verifyViewMatchesIcon();
     }
 
+    void shapeStartedOnTheFarBorderDrawsNothing()
+    {
+        Fixture f;
+        f.drag(4, Left, QPoint(1, 1), QPoint(3, 3));
+        const QImage before = f.ed.icon.Image().copy();
+        f.ed.leftColour = kRed;
+        f.ed.pressView(Left, QPointF(256, 256)); // the border: cell (32, 32)
+        f.ed.releaseView(Left, QPointF(256, 256));
+        QCOMPARE(f.ed.icon.Image(), before);
+    }
+
     void ellipseToolsOutlineAndFill_data()
     {
         QTest::addColumn<int>("tool");
