@@ -1,6 +1,7 @@
 #include "iconmaker/IconColours.h"
 #include "iconmaker/IconFile.h"
 #include "iconmaker/IconMakerWindow.h"
+#include "picture/Shapes.h"
 #include "support/ScriptedInteraction.h"
 
 #include <QApplication>
@@ -162,6 +163,37 @@ private slots:
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(w.isVisible());
         QCOMPARE(f.ui.messages.size(), size_t(0));
+    }
+
+    void realDragsDrawPenAndFilledEllipse()
+    {
+        WindowFixture f;
+        IconMakerWindow &w = f.window;
+        // Pen: a stroke along row 1 from column 2 to 6.
+        QTest::mousePress(w.zoomedView, Qt::LeftButton, Qt::NoModifier, WindowFixture::cell(2, 1));
+        for (int c = 3; c <= 6; ++c)
+            QTest::mouseMove(w.zoomedView, WindowFixture::cell(c, 1));
+        QTest::mouseRelease(w.zoomedView, Qt::LeftButton, Qt::NoModifier, WindowFixture::cell(6, 1));
+        // Filled ellipse after picking red (left) and blue (right) on the palette.
+        QTest::mouseClick(w.paletteBox, Qt::LeftButton, Qt::NoModifier, QPoint(1 + 37, 1 + 30));  // FF0000
+        QTest::mouseClick(w.paletteBox, Qt::RightButton, Qt::NoModifier, QPoint(1 + 162, 1 + 30)); // 0000FF
+        QTest::mouseClick(w.toolButtons[7], Qt::LeftButton);
+        QTest::mousePress(w.zoomedView, Qt::LeftButton, Qt::NoModifier, WindowFixture::cell(4, 6));
+        QTest::mouseMove(w.zoomedView, WindowFixture::cell(15, 12));
+        QTest::mouseMove(w.zoomedView, WindowFixture::cell(25, 28));
+        QTest::mouseRelease(w.zoomedView, Qt::LeftButton, Qt::NoModifier, WindowFixture::cell(25, 28));
+        QApplication::processEvents();
+
+        QImage want(32, 32, QImage::Format_RGB32);
+        want.fill(Qt::white);
+        for (int c = 2; c <= 6; ++c)
+            want.setPixel(c, 1, qRgb(0, 0, 0));
+        raster::fillEllipse(want, QRect(QPoint(4, 6), QPoint(25, 28)), 1, qRgb(255, 0, 0), qRgb(0, 0, 255));
+        QCOMPARE(w.realSizeIcon->grab().toImage().convertToFormat(QImage::Format_RGB32), want);
+        const QImage view = w.zoomedView->grab().toImage();
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                QCOMPARE(view.pixel(1 + 8 * x + 2, 1 + 8 * y + 2), want.pixel(x, y));
     }
 
     void dropOnTheViewOrItsShadowOpensTheFile_data()
