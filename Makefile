@@ -1,7 +1,7 @@
 # Sets up a fresh Debian machine: installs what is missing, builds, runs.
 PACKAGES := cmake ninja-build g++ make qt6-base-dev qt6-qpa-plugins libgl-dev \
 	libx11-dev libjpeg-dev fonts-ipafont-gothic fonts-ipafont-mincho xvfb xauth xdotool x11-utils \
-	imagemagick pngcheck qpdf poppler-utils xdg-utils libbenchmark-dev icoutils
+	imagemagick file pngcheck qpdf poppler-utils xdg-utils libbenchmark-dev icoutils
 
 BUILD := build
 JOBS ?= $(shell nproc)
@@ -41,7 +41,7 @@ bench: build
 
 contact: build
 	cmake --build $(BUILD) --target contact-sheet
-	@echo "Contact sheet: $(BUILD)/contact-sheet.png"
+	@echo "Contact sheet: $(BUILD)/contact-sheet.png, legend: $(BUILD)/contact-sheet.txt"
 
 clean:
 	rm -rf $(BUILD)

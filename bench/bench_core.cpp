@@ -47,7 +47,7 @@ void BM_EditorStartUp(benchmark::State &state)
     QTemporaryDir home;
     SilentInteraction ui;
     for (auto _ : state) {
-        Form1 w(ui, QStringLiteral(KELVEXA_APP_DIR), home.path(), home.path());
+        MainWindow w(ui, QStringLiteral(KELVEXA_APP_DIR), home.path(), home.path());
         w.resize(1280, 1000);
         waitExposed(w);
     }
@@ -76,7 +76,7 @@ void BM_PushUndoThenEdit(benchmark::State &state)
     ed.canvas.resizeMap(2048, 2048);
     for (auto _ : state) {
         ed.PushUndo();
-        ed.canvas.Picture1.PutPixel(0, 0, 0x123456);
+        ed.canvas.mapPicture.PutPixel(0, 0, 0x123456);
     }
 }
 BENCHMARK(BM_PushUndoThenEdit)->Unit(benchmark::kMicrosecond);
@@ -134,16 +134,16 @@ void BM_DragStepLargestMap(benchmark::State &state)
     std::vector<const Overlay *> overlays;
     for (const Overlay &l : canvas.grid)
         overlays.push_back(&l);
-    overlays.push_back(&canvas.Shape3);
-    overlays.push_back(&canvas.Line3);
-    overlays.push_back(&canvas.Shape1);
+    overlays.push_back(&canvas.rangeFrame);
+    overlays.push_back(&canvas.rangeDiagonal);
+    overlays.push_back(&canvas.cellCursor);
     const QRect visible(0, 0, 1030, 900);
     canvas.buttonDown(5, 5);
     int step = 0;
     for (auto _ : state) {
         const int cell = 1 + step++ % 28;
         canvas.ExtendRange(32 * cell + 5, 32 * cell + 5);
-        QImage shown = PictureView::compose(canvas.Picture1.Image(), overlays, dirty.intersected(visible));
+        QImage shown = PictureView::compose(canvas.mapPicture.Image(), overlays, dirty.intersected(visible));
         benchmark::DoNotOptimize(shown.constBits());
     }
 }

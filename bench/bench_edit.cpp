@@ -25,7 +25,8 @@ public:
     void setClipboardImage(const QImage &image) override { clipboard = image; }
     int popupMenu(Menu, const QStringList &, const std::vector<bool> &, QPoint) override { return -1; }
     void runSizeDialog(SizeDialogModel &) override {}
-    void showPreview(const QImage &, const QString &) override {}
+    void runPreview(PreviewModel &) override {}
+    void runIconMaker(IconMaker &) override {}
     void openInDefaultViewer(const QString &) override {}
     void setBusy(bool) override {}
 };
@@ -62,10 +63,10 @@ struct Session {
     {
         ensureApplication();
         ed = std::make_unique<Editor>(ui, QString(), QString(), QString());
-        ed->palette.PictureA.SetPicture(busyPicture(192, 2592));
+        ed->palette.sheetA.SetPicture(busyPicture(192, 2592));
         ed->palette.SelectedIconCol = 3;
         ed->palette.SelectedIconRow = 5;
-        ed->canvas.Picture1.SetPicture(busyPicture(kSide, kSide));
+        ed->canvas.mapPicture.SetPicture(busyPicture(kSide, kSide));
         ed->canvas.showRange(QRect(0, 0, kSide, kSide));
     }
 };
@@ -74,7 +75,7 @@ void BM_CopyMapPixels(benchmark::State &state)
 {
     Session s;
     for (auto _ : state) {
-        QImage copy = s.ed->canvas.Picture1.Image().copy();
+        QImage copy = s.ed->canvas.mapPicture.Image().copy();
         benchmark::DoNotOptimize(copy.constBits());
     }
 }
@@ -85,7 +86,7 @@ void BM_CopyMapPixels(benchmark::State &state)
 void BM_CopyMapPixelsColdBuffers(benchmark::State &state)
 {
     Session s;
-    const QImage &map = s.ed->canvas.Picture1.Image();
+    const QImage &map = s.ed->canvas.mapPicture.Image();
     std::vector<QImage> buffers(6, QImage(map.size(), QImage::Format_RGB32));
     for (QImage &b : buffers)
         b.fill(0);
@@ -103,8 +104,8 @@ void BM_TransformRange(benchmark::State &state)
     Session s;
     const auto kind = raster::Transform(state.range(0));
     for (auto _ : state) {
-        TransformRange(*s.ed, kind);
-        benchmark::DoNotOptimize(s.ed->canvas.Picture1.Image().constBits());
+        TransformRange(s.ed->ctx, kind);
+        benchmark::DoNotOptimize(s.ed->canvas.mapPicture.Image().constBits());
     }
 }
 
@@ -112,8 +113,8 @@ void BM_TileSelectedIcon(benchmark::State &state)
 {
     Session s;
     for (auto _ : state) {
-        TileSelectedIcon(*s.ed);
-        benchmark::DoNotOptimize(s.ed->canvas.Picture1.Image().constBits());
+        TileSelectedIcon(s.ed->ctx);
+        benchmark::DoNotOptimize(s.ed->canvas.mapPicture.Image().constBits());
     }
 }
 
@@ -122,7 +123,7 @@ void BM_CopyRange(benchmark::State &state)
     Session s;
     for (auto _ : state) {
         s.ed->canvas.showRange(QRect(0, 0, kSide, kSide));
-        CopyRange(*s.ed);
+        CopyRange(s.ed->ctx);
         benchmark::DoNotOptimize(s.ui.clipboard.constBits());
     }
 }

@@ -19,7 +19,8 @@ public:
     void setClipboardImage(const QImage &) override {}
     int popupMenu(Menu, const QStringList &, const std::vector<bool> &, QPoint) override { return -1; }
     void runSizeDialog(SizeDialogModel &) override {}
-    void showPreview(const QImage &, const QString &) override {}
+    void runPreview(PreviewModel &) override {}
+    void runIconMaker(IconMaker &) override {}
     void openInDefaultViewer(const QString &) override {}
     void setBusy(bool) override {}
 };

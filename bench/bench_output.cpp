@@ -33,7 +33,8 @@ public:
     void setClipboardImage(const QImage &) override {}
     int popupMenu(Menu, const QStringList &, const std::vector<bool> &, QPoint) override { return -1; }
     void runSizeDialog(SizeDialogModel &) override {}
-    void showPreview(const QImage &, const QString &) override {}
+    void runPreview(PreviewModel &) override {}
+    void runIconMaker(IconMaker &) override {}
     void openInDefaultViewer(const QString &) override {}
     void setBusy(bool) override {}
 
@@ -136,7 +137,7 @@ struct Fixture {
         ed->startUp();
         map = realisticMap(2048);
         ed->canvas.resizeMap(2048, 2048);
-        ed->canvas.Picture1.SetPicture(map, true);
+        ed->canvas.mapPicture.SetPicture(map, true);
         png = dir.filePath(QStringLiteral("map.png"));
         QImageWriter(png, "png").write(map);
     }
@@ -154,7 +155,7 @@ void BM_SavePng_SaveMapFile(benchmark::State &state)
     f.ui.file = f.dir.filePath(QStringLiteral("ours.png"));
     f.ui.type = 1;
     for (auto _ : state)
-        SaveMapFile(*f.ed);
+        SaveMapFile(f.ed->ctx);
     state.counters["bytes"] = double(QFile(f.ui.file).size());
 }
 
@@ -174,8 +175,8 @@ void BM_OpenPng_OpenPictureAsMap(benchmark::State &state)
     Fixture &f = fixture();
     f.ui.file = f.png;
     for (auto _ : state)
-        OpenPictureAsMap(*f.ed);
-    if (f.ed->canvas.Picture1.Image() != f.map)
+        OpenPictureAsMap(f.ed->ctx);
+    if (f.ed->canvas.mapPicture.Image() != f.map)
         state.SkipWithError("opened map differs from the saved one");
 }
 

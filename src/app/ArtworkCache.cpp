@@ -1,6 +1,5 @@
 #include "app/ArtworkCache.h"
 
-#include "app/Artwork.h"
 #include "app/ArtworkSprite.h"
 
 #include <QPixmap>
@@ -17,8 +16,6 @@ const QImage &sheet()
 
 QImage toolbarPicture(int index)
 {
-    if (sheet().isNull())
-        return artwork::toolbarPicture(index);
     if (index < 0 || index >= sprite::kToolbarSlots)
         return QImage();
     return sheet().copy(sprite::toolbar(index));
@@ -26,8 +23,6 @@ QImage toolbarPicture(int index)
 
 QImage tabPicture(int i)
 {
-    if (sheet().isNull())
-        return artwork::tabPicture(i);
     if (i < 0 || i > 3)
         return QImage();
     return sheet().copy(sprite::tab(i));
@@ -36,8 +31,6 @@ QImage tabPicture(int i)
 QIcon windowIcon()
 {
     static QIcon icon = [] {
-        if (sheet().isNull())
-            return artwork::windowIconSet();
         QIcon set;
         for (int s : sprite::kIconSizes)
             set.addPixmap(QPixmap::fromImage(sheet().copy(sprite::icon(s))));

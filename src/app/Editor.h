@@ -1,25 +1,34 @@
 #pragma once
 
-#include "picture/Interaction.h"
+#include "app/KeyboardMap.h"
 #include "app/Layout.h"
+#include "app/MapMenus.h"
+#include "app/Toolbar.h"
 #include "canvas/MapCanvas.h"
 #include "canvas/SizeDialogModel.h"
 #include "canvas/UndoRing.h"
+#include "edit/EditContext.h"
+#include "iconmaker/IconMaker.h"
 #include "palette/Palette.h"
+#include "palette/UserIconStore.h"
+#include "picture/Interaction.h"
 #include "picture/Picture.h"
 
 #include <QPoint>
 #include <QString>
 #include <functional>
 
-// The main window's state and its dispatch points: start-up and exit, the
-// layout pass, the toolbar, the keyboard map, the map's mouse rules, the two
-// pop-up menus and the palette presses. Window-free: the main window forwards
-// its events here and paints what this holds.
+// The main window's state and its dispatch points, window-free: the main
+// window forwards its events here and paints what this holds. The dispatch
+// tables live with what they dispatch: Toolbar, KeyboardMap and MapMenus;
+// start-up and the layout pass in StartUp.cpp and Layout.cpp.
 class Editor {
 public:
     Editor(Interaction &ui, const QString &installDir, const QString &appDataDir,
            const QString &desktopDir);
+    // The context refers to this editor's own members.
+    Editor(const Editor &) = delete;
+    Editor &operator=(const Editor &) = delete;
 
     Interaction &ui;
     const QString installDir;
@@ -30,27 +39,38 @@ public:
     MapCanvas canvas;
     UndoRing undo;
     Palette palette;
+    UserIconStore userIcons{palette};
+    // Opens the icon maker for the current user slot; empty until it exists.
+    std::function<void()> openIconMaker;
+    // The icon maker on the current user slot, through the interaction; the
+    // main window sets openIconMaker to this. Registering on close goes
+    // through the store.
+    void runIconMaker();
+    IconMakerMemory iconMakerMemory; // the only part kept from one opening to the next
     SizeDialogModel sizeDialog;
     MainLayout layout;
-    Interaction::FileDialog CommonDialog1;
+    Interaction::FileDialog fileDialog;
 
     // Hidden work pictures.
-    Picture PictureSave{0, 0, kWhite};
-    Picture Picture2{0, 0, kWhite};
-    Picture PictureUserIconLoadSet{32, 32, kWhite};
-    Picture PictureSelectTmp{0, 0, kWhite};
+    Picture outputPicture{0, 0, kWhite}; // every image that leaves the map
+    Picture scratch{0, 0, kWhite};       // sheet B stamps, pictures loaded into a cell
+    Picture iconWork{32, 32, kWhite};    // one cell or icon being turned or mirrored
 
-    QString LabelVVer;   // version band text
-    QString caption;     // window caption, title of the main window's messages
-    QString LabelS;      // map size label in the map frame
-    QString previewCaption, paintCaption;
+    QString versionText;    // the version band's text
+    QString caption;        // window caption, title of the main window's messages
+    QString sizeLabel;      // map size label in the map frame
+    QString previewCaption;
+
+    // What the map commands see of the editor.
+    EditContext ctx{canvas, undo, palette, ui, caption, previewCaption, fileDialog,
+                    outputPicture, scratch, iconWork};
 
     static int versionMajor();
     static int versionMinor();
     static QString versionLabelText();
     static QString captionText();
 
-    // Start-up and exit.
+    // Start-up and exit (StartUp.cpp).
     void startUp();
     void exitSequence();
     void PrepareDataFolder();
@@ -58,14 +78,25 @@ public:
     bool WriteSettings();
     QString settingsPath() const;
 
-    // Layout pass; outer size is the window's frame size.
+    // Layout pass (Layout.cpp); outer size is the window's frame size.
     void ResizeMainWindow(int innerW, int innerH, int outerW, int outerH);
+    // The layout pass again with the last window size, after a dialog or undo.
+    void rerunLayout();
 
-    void RunToolbarCommand(int index, int button);
+    // Toolbar (Toolbar.cpp): the button in `slot` released with a mouse
+    // button; an empty slot does nothing.
+    void RunToolbarCommand(int slot, int mouseButton);
+    void RunToolbarCommand(ToolbarButton button, int mouseButton) { RunToolbarCommand(int(button), mouseButton); }
     void newMap();
     void changeSize();
     void openHelp();
     void openHomePage();
+    // Copy, paste and undo, shared by the toolbar and the keys. Copy takes
+    // the range if one is shown, else the cursor cell with the left button
+    // and the whole map with another; paste and undo dismiss the range.
+    void copy(int mouseButton);
+    void paste();
+    void undoOneStep();
 
     // Map mouse, in map pixels; the global point places pop-up menus.
     void mapButtonDown(int button, int x, int y, QPoint globalPos);
@@ -75,8 +106,9 @@ public:
     void HideRange();
     void windowButtonDown();
 
-    // Keyboard map: platform key codes and modifier bits 1 Shift, 2 Ctrl, 4 Alt.
-    void KeyDown(int keyCode, int shift);
+    // Keyboard map (KeyboardMap.cpp): key codes and modifier bits.
+    void KeyDown(int keyCode, int modifiers);
+    void KeyDown(Key key, int modifiers) { KeyDown(int(key), modifiers); }
     // Key text from another program ("37_0").
     void receiveKeyText(const QString &text);
 
@@ -86,26 +118,23 @@ public:
     // One fixed step per wheel event; only the sign of delta counts.
     void wheel(WheelZone zone, int delta);
 
-    // Palette.
-    void pressSheetA(int button, int x, int y, bool selectOnly = false);
-    void pressSheetB(int button, int x, int y);
+    // Palette. A press on the icon at (col, row) of sheet A, by a key; the
+    // global point places the palette's pop-up menus.
+    void pressIcon(int button, int col, int row, bool selectOnly = false, QPoint globalPos = QPoint());
+    void pressSheetA(int button, int x, int y, QPoint globalPos = QPoint());
+    void pressSheetB(int button, int x, int y, QPoint globalPos = QPoint());
     void SelectNextIcon(bool selectOnly);
     void SelectPreviousIcon(bool selectOnly);
     void pageButton();
 
-    // Pop-up menus; captions are indexed by entry index, "-" a separator and
-    // an empty caption a missing index.
-    static QStringList cellMenuCaptions();
-    static QStringList rangeMenuCaptions();
-    static QStringList undoMenuCaptions();
+    // Pop-up menus of the map (MapMenus.cpp).
     void openCellMenu(QPoint globalPos);
     void openRangeMenu(QPoint globalPos);
-    void runCellMenu(int index);
-    void runRangeMenu(int index);
-    bool cellMenuEntryAvailable(int index) const;
-    bool rangeMenuEntryAvailable(int index) const;
+    void runCellMenu(CellMenuEntry entry);
+    void runRangeMenu(RangeMenuEntry entry);
 
-    // Undo.
+    // Undo. The commands record for themselves through the context; this is
+    // for setting up a state from outside.
     void PushUndo();
     void RestoreUndo(int k);
 

@@ -1,6 +1,6 @@
 #include "app/KeyText.h"
 
-#include "app/Layout.h"
+#include "picture/Rounding.h"
 
 #include <algorithm>
 #include <climits>

@@ -3,7 +3,6 @@
 #include "app/ArtworkCache.h"
 #include "app/KeyTextServer.h"
 #include "app/QtInteraction.h"
-#include "canvas/SizeDialog.h"
 #include "picture/PictureView.h"
 
 #include <QApplication>
@@ -35,10 +34,6 @@ int buttonNumber(Qt::MouseButton b)
     default: return 0;
     }
 }
-
-const char *const kTooltips[14] = {
-    "説明書", "Pemrik♪ホームページへアクセス", nullptr, "コピー", "貼り付け", "印刷", nullptr,
-    "元に戻す", "プレビュー", "保存", "開く", "新規", nullptr, "サイズ変更"};
 
 } // namespace
 
@@ -83,9 +78,9 @@ void ImageButton::mouseMoveEvent(QMouseEvent *)
         onHover();
 }
 
-// ---------------------------------------------------------------- Form1
+// ---------------------------------------------------------------- MainWindow
 
-Form1::Form1(Interaction &ui, const QString &installDir, const QString &appDataDir,
+MainWindow::MainWindow(Interaction &ui, const QString &installDir, const QString &appDataDir,
                        const QString &desktopDir, QWidget *parent)
     : QWidget(parent)
     , editor_(std::make_unique<Editor>(ui, installDir, appDataDir, desktopDir))
@@ -104,9 +99,9 @@ Form1::Form1(Interaction &ui, const QString &installDir, const QString &appDataD
     // once is touched: the overlay cells that changed, and the map's place.
     ed.canvas.onOverlayChanged = [this](QRect area) {
         if (area.isEmpty())
-            Picture1_->move(editor_->canvas.mapPos);
+            mapPicture_->move(editor_->canvas.mapPos);
         else
-            Picture1_->update(area);
+            mapPicture_->update(area);
     };
 
     ed.startUp();
@@ -114,33 +109,32 @@ Form1::Form1(Interaction &ui, const QString &installDir, const QString &appDataD
     sync();
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::build()
+void MainWindow::build()
 {
     Editor &ed = *editor_;
 
-    LabelVVer_ = new QLabel(this);
-    paint(LabelVVer_, 0x404040, kWhite);
-    LabelVVer_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    versionBand_ = new QLabel(this);
+    paint(versionBand_, 0x404040, kWhite);
+    versionBand_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont bandFont(QStringLiteral("ＭＳ Ｐゴシック"));
     bandFont.setPointSize(12);
     bandFont.setBold(true);
-    LabelVVer_->setFont(bandFont);
-    LabelVVer_->setMouseTracking(true);
-    LabelVVer_->installEventFilter(this);
+    versionBand_->setFont(bandFont);
+    versionBand_->setMouseTracking(true);
+    versionBand_->installEventFilter(this);
 
-    for (int i = 0; i < 14; ++i) {
-        if (!kTooltips[i])
-            continue;
+    for (const ToolbarEntry &entry : toolbarEntries()) {
+        const int i = int(entry.button);
         auto *b = new ImageButton(artcache::toolbarPicture(i), this);
-        b->setToolTip(QString::fromUtf8(kTooltips[i]));
+        b->setToolTip(QString::fromUtf8(entry.tooltip));
         b->onRelease = [this, i](int button) {
             editor_->RunToolbarCommand(i, button);
             sync();
         };
         b->onHover = [this, b] { setHover(b); };
-        CommandOption_[i] = b;
+        toolbarButtons_[i] = b;
     }
     for (int i = 0; i < 4; ++i) {
         auto *t = new ImageButton(artcache::tabPicture(i), this);
@@ -151,119 +145,122 @@ void Form1::build()
             }
         };
         t->onHover = [this, t] { setHover(t); };
-        Image5_[i] = t;
+        tabs_[i] = t;
     }
 
-    Picture3_ = new QWidget(this);
-    paint(Picture3_, 0x808000);
-    PictureImg_ = new QWidget(Picture3_);
-    PictureImg_->setMouseTracking(true);
-    PictureImg_->installEventFilter(this);
-    PictureA_ = new PictureView(PictureImg_);
-    PictureA_->setPicture(&ed.palette.PictureA);
-    PictureA_->setOverlays({&ed.palette.Shape2});
-    PictureA_->onPress = [this](QMouseEvent *e) {
-        editor_->pressSheetA(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()));
+    paletteFrame_ = new QWidget(this);
+    paint(paletteFrame_, 0x808000);
+    sheetStrip_ = new QWidget(paletteFrame_);
+    sheetStrip_->setMouseTracking(true);
+    sheetStrip_->installEventFilter(this);
+    sheetA_ = new PictureView(sheetStrip_);
+    sheetA_->setPicture(&ed.palette.sheetA);
+    sheetA_->setOverlays({&ed.palette.paletteCursor});
+    sheetA_->onPress = [this](QMouseEvent *e) {
+        editor_->pressSheetA(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()),
+                             e->globalPosition().toPoint());
         sync();
     };
-    PictureB_ = new PictureView(PictureImg_);
-    PictureB_->setPicture(&ed.palette.PictureB);
-    PictureB_->onPress = [this](QMouseEvent *e) {
-        editor_->pressSheetB(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()));
+    sheetB_ = new PictureView(sheetStrip_);
+    sheetB_->setPicture(&ed.palette.sheetB);
+    sheetB_->onPress = [this](QMouseEvent *e) {
+        editor_->pressSheetB(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()),
+                             e->globalPosition().toPoint());
         sync();
     };
 
-    CommandANo_ = new QPushButton(QStringLiteral("≫"), this);
+    pageButton_ = new QPushButton(QStringLiteral("≫"), this);
     QFont pageFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
     pageFont.setBold(true);
-    CommandANo_->setFont(pageFont);
-    CommandANo_->setFocusPolicy(Qt::NoFocus);
-    connect(CommandANo_, &QPushButton::clicked, this, [this] {
+    pageButton_->setFont(pageFont);
+    pageButton_->setFocusPolicy(Qt::NoFocus);
+    connect(pageButton_, &QPushButton::clicked, this, [this] {
         editor_->pageButton();
         sync();
-        Picture1_->setFocus();
+        mapPicture_->setFocus();
     });
 
-    VScrollImg_ = new QScrollBar(Qt::Vertical, this);
-    VScrollImg_->setTracking(false);
-    VScrollImg_->setFocusPolicy(Qt::NoFocus);
-    connect(VScrollImg_, &QScrollBar::valueChanged, this, [this](int v) {
+    paletteBar_ = new QScrollBar(Qt::Vertical, this);
+    paletteBar_->setTracking(false);
+    paletteBar_->setFocusPolicy(Qt::NoFocus);
+    connect(paletteBar_, &QScrollBar::valueChanged, this, [this](int v) {
         if (syncing_)
             return;
-        editor_->palette.VScrollImg.setValue(v);
+        editor_->palette.paletteBar.setValue(v);
         sync();
-        Picture1_->setFocus();
+        mapPicture_->setFocus();
     });
 
-    PictureFrm_ = new QWidget(this);
-    paint(PictureFrm_, 0xC0FFC0);
-    PictureFrm_->setMouseTracking(true);
-    PictureFrm_->installEventFilter(this);
-    LabelS_ = new QLabel(PictureFrm_);
+    mapFrame_ = new QWidget(this);
+    paint(mapFrame_, 0xC0FFC0);
+    mapFrame_->setMouseTracking(true);
+    mapFrame_->installEventFilter(this);
+    sizeLabel_ = new QLabel(mapFrame_);
     {
-        QPalette pal = LabelS_->palette();
+        QPalette pal = sizeLabel_->palette();
         pal.setColor(QPalette::WindowText, toQColor(0x404040));
-        LabelS_->setPalette(pal);
+        sizeLabel_->setPalette(pal);
     }
-    LabelS_->move(40, 8);
-    LabelS_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    sizeLabel_->move(40, 8);
+    sizeLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Picture1_ = new PictureView(PictureFrm_);
-    Picture1_->setFocusPolicy(Qt::StrongFocus);
-    Picture1_->setPicture(&ed.canvas.Picture1);
+    mapPicture_ = new PictureView(mapFrame_);
+    mapPicture_->setFocusPolicy(Qt::StrongFocus);
+    mapPicture_->setPicture(&ed.canvas.mapPicture);
     {
         std::vector<const Overlay *> overlays;
         for (const Overlay &l : ed.canvas.grid)
             overlays.push_back(&l);
-        Picture1_->setOverlays(overlays);
+        mapPicture_->setOverlays(overlays);
     }
-    Picture1_->onPress = [this](QMouseEvent *e) {
+    mapPicture_->onPress = [this](QMouseEvent *e) {
         const QPoint p = e->position().toPoint();
         editor_->mapButtonDown(buttonNumber(e->button()), p.x(), p.y(), e->globalPosition().toPoint());
         sync();
     };
-    Picture1_->onMove = [this](QMouseEvent *e) {
+    mapPicture_->onMove = [this](QMouseEvent *e) {
         const QPoint p = e->position().toPoint();
         editor_->mapMouseMove(p.x(), p.y());
     };
-    Picture1_->onRelease = [this](QMouseEvent *e) {
+    mapPicture_->onRelease = [this](QMouseEvent *e) {
         editor_->mapButtonUp(e->globalPosition().toPoint());
         sync();
     };
-    Picture1_->onDoubleClick = [this](QMouseEvent *e) {
+    mapPicture_->onDoubleClick = [this](QMouseEvent *e) {
         if (e->button() == Qt::LeftButton) {
             editor_->mapDoubleClick();
             sync();
         }
     };
 
-    VScroll1_ = new QScrollBar(Qt::Vertical, this);
-    HScroll1_ = new QScrollBar(Qt::Horizontal, this);
-    for (QScrollBar *bar : {VScroll1_, HScroll1_}) {
+    verticalBar_ = new QScrollBar(Qt::Vertical, this);
+    horizontalBar_ = new QScrollBar(Qt::Horizontal, this);
+    for (QScrollBar *bar : {verticalBar_, horizontalBar_}) {
         // The map follows the thumb when it is released.
         bar->setTracking(false);
         bar->setFocusPolicy(Qt::NoFocus);
     }
-    connect(VScroll1_, &QScrollBar::valueChanged, this, [this](int v) {
+    connect(verticalBar_, &QScrollBar::valueChanged, this, [this](int v) {
         if (!syncing_) {
-            editor_->canvas.VScroll1.setValue(v);
+            editor_->canvas.verticalBar.setValue(v);
             sync();
         }
     });
-    connect(HScroll1_, &QScrollBar::valueChanged, this, [this](int v) {
+    connect(horizontalBar_, &QScrollBar::valueChanged, this, [this](int v) {
         if (!syncing_) {
-            editor_->canvas.HScroll1.setValue(v);
+            editor_->canvas.horizontalBar.setValue(v);
             sync();
         }
     });
 
     if (auto *qt = dynamic_cast<QtInteraction *>(&ed.ui))
         qt->setOwner(this);
+    ed.openIconMaker = [editor = editor_.get()] { editor->runIconMaker(); };
 
     qApp->installEventFilter(this);
 }
 
-void Form1::applyScrollBar(QScrollBar *bar, const ScrollBar &model)
+void MainWindow::applyScrollBar(QScrollBar *bar, const ScrollBar &model)
 {
     bar->setRange(model.min, std::max(model.min, model.max));
     bar->setSingleStep(model.smallChange);
@@ -272,7 +269,7 @@ void Form1::applyScrollBar(QScrollBar *bar, const ScrollBar &model)
     bar->setEnabled(model.enabled);
 }
 
-void Form1::sync()
+void MainWindow::sync()
 {
     if (syncing_)
         return;
@@ -281,69 +278,69 @@ void Form1::sync()
     const MainLayout &L = ed.layout;
 
     setWindowTitle(ed.caption);
-    LabelVVer_->setText(ed.LabelVVer);
-    LabelVVer_->setGeometry(L.LabelVVer);
+    versionBand_->setText(ed.versionText);
+    versionBand_->setGeometry(L.versionBand);
     for (int i = 0; i < 14; ++i) {
-        if (CommandOption_[i]) {
-            CommandOption_[i]->move(L.CommandOption[i].topLeft());
-            CommandOption_[i]->raise();
+        if (toolbarButtons_[i]) {
+            toolbarButtons_[i]->move(L.toolbarButtons[i].topLeft());
+            toolbarButtons_[i]->raise();
         }
     }
     for (int i = 0; i < 4; ++i)
-        Image5_[i]->move(L.Image5[i].topLeft());
+        tabs_[i]->move(L.tabs[i].topLeft());
 
-    Picture3_->setGeometry(L.Picture3);
+    paletteFrame_->setGeometry(L.paletteFrame);
     const Palette &pal = ed.palette;
-    PictureImg_->setGeometry(0, pal.stripTop, 192, pal.stripHeight());
-    PictureA_->move(0, 0);
-    PictureA_->refresh();
-    if (pal.Shape2.rect != shownPaletteCursor_) {
-        PictureA_->update(shownPaletteCursor_.adjusted(-1, -1, 1, 1));
-        PictureA_->update(pal.Shape2.rect.adjusted(-1, -1, 1, 1));
-        shownPaletteCursor_ = pal.Shape2.rect;
+    sheetStrip_->setGeometry(0, pal.stripTop, 192, pal.stripHeight());
+    sheetA_->move(0, 0);
+    sheetA_->refresh();
+    if (pal.paletteCursor.rect != shownPaletteCursor_) {
+        sheetA_->update(shownPaletteCursor_.adjusted(-1, -1, 1, 1));
+        sheetA_->update(pal.paletteCursor.rect.adjusted(-1, -1, 1, 1));
+        shownPaletteCursor_ = pal.paletteCursor.rect;
     }
-    PictureB_->move(0, pal.PictureA.Height());
-    PictureB_->refresh();
-    CommandANo_->setGeometry(L.CommandANo);
-    CommandANo_->raise();
-    VScrollImg_->setGeometry(L.VScrollImg);
-    applyScrollBar(VScrollImg_, pal.VScrollImg);
+    sheetB_->move(0, pal.sheetA.Height());
+    sheetB_->refresh();
+    pageButton_->setGeometry(L.pageButton);
+    pageButton_->raise();
+    paletteBar_->setGeometry(L.paletteBar);
+    applyScrollBar(paletteBar_, pal.paletteBar);
     if (pal.stripTop != shownStripTop_) {
         // Every change of the palette's scroll value hands the keys to the map.
         shownStripTop_ = pal.stripTop;
-        Picture1_->setFocus();
+        mapPicture_->setFocus();
     }
 
-    PictureFrm_->setGeometry(L.PictureFrm);
-    LabelS_->setText(ed.LabelS);
-    LabelS_->adjustSize();
-    Picture1_->move(ed.canvas.mapPos);
-    Picture1_->refresh();
-    Picture1_->setOverlays([&] {
+    mapFrame_->setGeometry(L.mapFrame);
+    sizeLabel_->setText(ed.sizeLabel);
+    sizeLabel_->adjustSize();
+    mapPicture_->move(ed.canvas.mapPos);
+    mapPicture_->refresh();
+    mapPicture_->setOverlays([&] {
         std::vector<const Overlay *> overlays;
         for (const Overlay &l : ed.canvas.grid)
             overlays.push_back(&l);
-        overlays.push_back(&ed.canvas.Shape3);
-        overlays.push_back(&ed.canvas.Line3);
-        overlays.push_back(&ed.canvas.Shape1);
+        overlays.push_back(&ed.canvas.rangeFrame);
+        overlays.push_back(&ed.canvas.rangeDiagonal);
+        overlays.push_back(&ed.canvas.cellCursor);
         return overlays;
     }());
-    VScroll1_->setGeometry(L.VScroll1);
-    HScroll1_->setGeometry(L.HScroll1);
-    applyScrollBar(VScroll1_, ed.canvas.VScroll1);
-    applyScrollBar(HScroll1_, ed.canvas.HScroll1);
+    verticalBar_->setGeometry(L.verticalBar);
+    horizontalBar_->setGeometry(L.horizontalBar);
+    applyScrollBar(verticalBar_, ed.canvas.verticalBar);
+    applyScrollBar(horizontalBar_, ed.canvas.horizontalBar);
     syncing_ = false;
 }
 
-void Form1::setHover(ImageButton *button)
+void MainWindow::setHover(ImageButton *button)
 {
-    for (ImageButton *b : CommandOption_) {
+    for (ImageButton *b : toolbarButtons_) {
         if (b && b->highlighted != (b == button)) {
             b->highlighted = b == button;
             b->update();
         }
     }
-    for (ImageButton *t : Image5_) {
+    for (ImageButton *t : tabs_) {
         if (t->highlighted != (t == button)) {
             t->highlighted = t == button;
             t->update();
@@ -351,7 +348,7 @@ void Form1::setHover(ImageButton *button)
     }
 }
 
-int Form1::keyCodeFor(int qtKey)
+int MainWindow::keyCodeFor(int qtKey)
 {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
         return qtKey; // the same codes, 65 to 90
@@ -383,12 +380,12 @@ int Form1::keyCodeFor(int qtKey)
     }
 }
 
-int Form1::modifierBitsFor(Qt::KeyboardModifiers m)
+int MainWindow::modifierBitsFor(Qt::KeyboardModifiers m)
 {
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
 
-bool Form1::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     auto *w = qobject_cast<QWidget *>(watched);
     if (!w || closing_)
@@ -419,23 +416,23 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         return true; // one step per event, and no second scroll by the bar itself
     }
     if (event->type() == QEvent::MouseMove) {
-        if (w == LabelVVer_ || w == PictureFrm_ || w == PictureImg_)
+        if (w == versionBand_ || w == mapFrame_ || w == sheetStrip_)
             setHover(nullptr);
     }
     if (event->type() == QEvent::MouseButtonPress) {
-        if (w == PictureFrm_) {
+        if (w == mapFrame_) {
             editor_->HideRange();
             sync();
         }
     }
-    if (event->type() == QEvent::MouseButtonRelease && w == LabelVVer_) {
+    if (event->type() == QEvent::MouseButtonRelease && w == versionBand_) {
         editor_->HideRange();
         sync();
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1::mousePressEvent(QMouseEvent *e)
+void MainWindow::mousePressEvent(QMouseEvent *e)
 {
     // Presses that child controls pass on are theirs, not the window's.
     if (childAt(e->position().toPoint()))
@@ -444,12 +441,12 @@ void Form1::mousePressEvent(QMouseEvent *e)
     sync();
 }
 
-void Form1::mouseMoveEvent(QMouseEvent *)
+void MainWindow::mouseMoveEvent(QMouseEvent *)
 {
     setHover(nullptr);
 }
 
-void Form1::resizeEvent(QResizeEvent *e)
+void MainWindow::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     const QSize outer = frameGeometry().size().expandedTo(size());
@@ -457,7 +454,7 @@ void Form1::resizeEvent(QResizeEvent *e)
     sync();
 }
 
-void Form1::closeEvent(QCloseEvent *e)
+void MainWindow::closeEvent(QCloseEvent *e)
 {
     closing_ = true;
     qApp->removeEventFilter(this);
@@ -468,7 +465,7 @@ void Form1::closeEvent(QCloseEvent *e)
     QApplication::quit();
 }
 
-bool Form1::listenForKeyText()
+bool MainWindow::listenForKeyText()
 {
     keyServer_ = new KeyTextServer(this);
     connect(keyServer_, &KeyTextServer::keyText, this, [this](const QString &text) {

@@ -10,7 +10,6 @@
 #include <memory>
 
 class PictureView;
-class FormSize;
 class KeyTextServer;
 
 // An image button of the toolbar or a palette tab: its picture, tinted yellow
@@ -34,17 +33,17 @@ private:
     Qt::MouseButton pressed_ = Qt::NoButton;
 };
 
-// Form1: lays out and paints what the editor holds, and forwards every event
+// The main window: lays out and paints what the editor holds, and forwards every event
 // to it.
-class Form1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    Form1(Interaction &ui, const QString &installDir, const QString &appDataDir,
+    MainWindow(Interaction &ui, const QString &installDir, const QString &appDataDir,
                const QString &desktopDir, QWidget *parent = nullptr);
-    ~Form1() override;
+    ~MainWindow() override;
 
     Editor &editor() { return *editor_; }
-    PictureView *mapView() const { return Picture1_; }
+    PictureView *mapView() const { return mapPicture_; }
 
     // Re-reads the editor's state into the widgets.
     void sync();
@@ -69,20 +68,20 @@ private:
 
     std::unique_ptr<Editor> editor_;
     // The controls, named as the editor's state names them.
-    QLabel *LabelVVer_ = nullptr;     // version band
-    std::array<ImageButton *, 14> CommandOption_{};
-    std::array<ImageButton *, 4> Image5_{};
-    QWidget *Picture3_ = nullptr;     // palette viewport
-    QWidget *PictureImg_ = nullptr;   // strip holding both sheets
-    PictureView *PictureA_ = nullptr;
-    PictureView *PictureB_ = nullptr;
-    QPushButton *CommandANo_ = nullptr;
-    QScrollBar *VScrollImg_ = nullptr;
-    QWidget *PictureFrm_ = nullptr;   // map frame
-    QLabel *LabelS_ = nullptr;
-    PictureView *Picture1_ = nullptr; // the map
-    QScrollBar *VScroll1_ = nullptr;
-    QScrollBar *HScroll1_ = nullptr;
+    QLabel *versionBand_ = nullptr;
+    std::array<ImageButton *, 14> toolbarButtons_{};
+    std::array<ImageButton *, 4> tabs_{};
+    QWidget *paletteFrame_ = nullptr; // the palette's viewport
+    QWidget *sheetStrip_ = nullptr;   // holds both sheets, scrolled inside the frame
+    PictureView *sheetA_ = nullptr;
+    PictureView *sheetB_ = nullptr;
+    QPushButton *pageButton_ = nullptr;
+    QScrollBar *paletteBar_ = nullptr;
+    QWidget *mapFrame_ = nullptr;
+    QLabel *sizeLabel_ = nullptr;
+    PictureView *mapPicture_ = nullptr; // the map
+    QScrollBar *verticalBar_ = nullptr;
+    QScrollBar *horizontalBar_ = nullptr;
     KeyTextServer *keyServer_ = nullptr;
     QRect shownPaletteCursor_;
     int shownStripTop_ = 0;

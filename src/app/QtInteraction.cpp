@@ -2,6 +2,8 @@
 
 #include "app/ArtworkCache.h"
 #include "canvas/SizeDialog.h"
+#include "iconmaker/IconMakerWindow.h"
+#include "output/PreviewModel.h"
 #include "output/PreviewWindow.h"
 
 #include <QApplication>
@@ -156,19 +158,30 @@ void QtInteraction::runSizeDialog(SizeDialogModel &dialog)
 {
     // Made on first use and then kept, hidden, so it opens as it was left.
     if (!sizeDialog_) {
-        sizeDialog_ = new FormSize(owner_);
+        sizeDialog_ = new SizeDialog(owner_);
         sizeDialog_->setWindowIcon(artcache::windowIcon());
     }
     sizeDialog_->run(dialog);
 }
 
-void QtInteraction::showPreview(const QImage &map, const QString &caption)
+void QtInteraction::runPreview(PreviewModel &preview)
 {
-    // A fresh window each time, so every preview starts at the first zoom.
-    auto *window = new Form2(map, caption, owner_);
-    window->setWindowIcon(artcache::windowIcon());
-    window->exec();
-    delete window;
+    // A fresh window each time, destroyed on close.
+    PreviewWindow window(preview, owner_);
+    window.setWindowIcon(artcache::windowIcon());
+    window.exec();
+}
+
+void QtInteraction::runIconMaker(IconMaker &maker)
+{
+    // A fresh window each time. While it is open, every question and file
+    // dialog, its own and the registration's on closing, stands over it.
+    IconMakerWindow window(maker, owner_);
+    window.setWindowIcon(artcache::windowIcon());
+    QWidget *const mainWindow = owner_;
+    owner_ = &window;
+    window.exec();
+    owner_ = mainWindow;
 }
 
 void QtInteraction::openInDefaultViewer(const QString &pathOrUrl)

@@ -5,7 +5,7 @@
 #include <QPointer>
 
 class QWidget;
-class FormSize;
+class SizeDialog;
 
 // The real dialogs, clipboard and desktop services.
 class QtInteraction : public Interaction {
@@ -24,7 +24,8 @@ public:
     int popupMenu(Menu menu, const QStringList &entries, const std::vector<bool> &enabled,
                   QPoint globalPos) override;
     void runSizeDialog(SizeDialogModel &dialog) override;
-    void showPreview(const QImage &map, const QString &caption) override;
+    void runPreview(PreviewModel &preview) override;
+    void runIconMaker(IconMaker &maker) override;
     void openInDefaultViewer(const QString &pathOrUrl) override;
     void setBusy(bool busy) override;
 
@@ -35,5 +36,5 @@ private:
     bool runFileDialog(FileDialog &dialog, bool save);
 
     QWidget *owner_ = nullptr;
-    FormSize *sizeDialog_ = nullptr;
+    SizeDialog *sizeDialog_ = nullptr;
 };

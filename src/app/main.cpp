@@ -42,7 +42,7 @@ int main(int argc, char **argv)
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 
     QtInteraction ui;
-    Form1 window(ui, installDir, appData, desktop);
+    MainWindow window(ui, installDir, appData, desktop);
     window.listenForKeyText();
     // Without a window manager a maximise request is not honoured; starting
     // at the screen's available size looks the same either way.

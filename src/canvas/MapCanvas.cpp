@@ -5,29 +5,29 @@
 
 MapCanvas::MapCanvas()
 {
-    Picture1.BackColor = kWhite;
-    Picture1.ForeColor = kBlack;
+    mapPicture.BackColor = kWhite;
+    mapPicture.ForeColor = kBlack;
 
-    HScroll1.smallChange = VScroll1.smallChange = 32;
-    HScroll1.largeChange = VScroll1.largeChange = 128;
-    HScroll1.onChange = [this] { ScrollMapX(); };
-    VScroll1.onChange = [this] { ScrollMapY(); };
+    horizontalBar.smallChange = verticalBar.smallChange = 32;
+    horizontalBar.largeChange = verticalBar.largeChange = 128;
+    horizontalBar.onChange = [this] { ScrollMapX(); };
+    verticalBar.onChange = [this] { ScrollMapY(); };
 
-    Shape1.rect = QRect(0, 0, kCell, kCell);
-    Shape1.borderColor = 0x0000FF;
-    Shape1.borderWidth = 3;
+    cellCursor.rect = QRect(0, 0, kCell, kCell);
+    cellCursor.borderColor = 0x0000FF;
+    cellCursor.borderWidth = 3;
 
-    Shape3.borderColor = 0x0000FF;
-    Shape3.borderWidth = 3;
-    Shape3.filled = true;
-    Shape3.fillColor = 0x8080FF;
-    Shape3.mode = Overlay::Mode::MaskPen;
-    Shape3.visible = false;
+    rangeFrame.borderColor = 0x0000FF;
+    rangeFrame.borderWidth = 3;
+    rangeFrame.filled = true;
+    rangeFrame.fillColor = 0x8080FF;
+    rangeFrame.mode = Overlay::Mode::MaskPen;
+    rangeFrame.visible = false;
 
-    Line3.kind = Overlay::Kind::Line;
-    Line3.borderColor = 0x0000FF;
-    Line3.borderStyle = Overlay::Style::Dotted;
-    Line3.visible = false;
+    rangeDiagonal.kind = Overlay::Kind::Line;
+    rangeDiagonal.borderColor = 0x0000FF;
+    rangeDiagonal.borderStyle = Overlay::Style::Dotted;
+    rangeDiagonal.visible = false;
 }
 
 void MapCanvas::changed(QRect area)
@@ -38,28 +38,28 @@ void MapCanvas::changed(QRect area)
 
 void MapCanvas::moveCursor(int left, int top)
 {
-    const QRect before = Shape1.bounds();
-    Shape1.rect.moveTo(left, top);
-    changed(before | Shape1.bounds());
+    const QRect before = cellCursor.bounds();
+    cellCursor.rect.moveTo(left, top);
+    changed(before | cellCursor.bounds());
 }
 
 void MapCanvas::showRange(QRect r)
 {
-    const QRect before = Shape3.visible ? Shape3.bounds() : QRect();
-    Shape3.rect = r;
-    Shape3.visible = true;
-    changed(before | Shape3.bounds());
+    const QRect before = rangeFrame.visible ? rangeFrame.bounds() : QRect();
+    rangeFrame.rect = r;
+    rangeFrame.visible = true;
+    changed(before | rangeFrame.bounds());
 }
 
 void MapCanvas::hideRangeFrameOnly()
 {
     QRect area;
-    if (Shape3.visible)
-        area |= Shape3.bounds();
-    if (Line3.visible)
-        area |= Line3.bounds();
-    Shape3.visible = false;
-    Line3.visible = false;
+    if (rangeFrame.visible)
+        area |= rangeFrame.bounds();
+    if (rangeDiagonal.visible)
+        area |= rangeDiagonal.bounds();
+    rangeFrame.visible = false;
+    rangeDiagonal.visible = false;
     if (!area.isEmpty())
         changed(area);
 }
@@ -100,27 +100,27 @@ void MapCanvas::placeGrid()
 
 void MapCanvas::resizeMap(int width, int height)
 {
-    Picture1.Resize(width, height);
+    mapPicture.Resize(width, height);
 }
 
 void MapCanvas::LayoutMapCanvas()
 {
     if (frameSize.width() > mapWidth()) {
         mapPos.setX((frameSize.width() - mapWidth()) / 2);
-        HScroll1.enabled = false;
+        horizontalBar.enabled = false;
     } else {
-        HScroll1.max = mapWidth() - frameSize.width() + 64;
-        HScroll1.enabled = true;
-        HScroll1.value = 0;
+        horizontalBar.max = mapWidth() - frameSize.width() + 64;
+        horizontalBar.enabled = true;
+        horizontalBar.value = 0;
         ScrollMapX();
     }
     if (frameSize.height() > mapHeight()) {
         mapPos.setY((frameSize.height() - mapHeight()) / 2);
-        VScroll1.enabled = false;
+        verticalBar.enabled = false;
     } else {
-        VScroll1.max = mapHeight() - frameSize.height() + 64;
-        VScroll1.enabled = true;
-        VScroll1.value = 0;
+        verticalBar.max = mapHeight() - frameSize.height() + 64;
+        verticalBar.enabled = true;
+        verticalBar.value = 0;
         ScrollMapY();
     }
     changed(QRect());
@@ -128,34 +128,34 @@ void MapCanvas::LayoutMapCanvas()
 
 void MapCanvas::ScrollMapX()
 {
-    mapPos.setX(32 - HScroll1.value);
+    mapPos.setX(32 - horizontalBar.value);
     changed(QRect());
 }
 
 void MapCanvas::ScrollMapY()
 {
-    mapPos.setY(32 - VScroll1.value);
+    mapPos.setY(32 - verticalBar.value);
     changed(QRect());
 }
 
 void MapCanvas::KeepCursorInViewY()
 {
-    if (!VScroll1.enabled)
+    if (!verticalBar.enabled)
         return;
-    const int t = Shape1.rect.top(), v = VScroll1.value;
+    const int t = cellCursor.rect.top(), v = verticalBar.value;
     if (t > v && t < v + frameSize.height() - 64)
         return;
-    VScroll1.setValue(std::min(t, VScroll1.max));
+    verticalBar.setValue(std::min(t, verticalBar.max));
 }
 
 void MapCanvas::KeepCursorInViewX()
 {
-    if (!HScroll1.enabled)
+    if (!horizontalBar.enabled)
         return;
-    const int l = Shape1.rect.left(), v = HScroll1.value;
+    const int l = cellCursor.rect.left(), v = horizontalBar.value;
     if (l > v && l < v + frameSize.width() - 64)
         return;
-    HScroll1.setValue(std::min(l, HScroll1.max));
+    horizontalBar.setValue(std::min(l, horizontalBar.max));
 }
 
 void MapCanvas::buttonDown(int x, int y)
@@ -170,19 +170,19 @@ void MapCanvas::ExtendRange(int x, int y)
     if (!RangeDragActive)
         return;
     const int cx = floorCell(x), cy = floorCell(y);
-    const int curL = Shape1.rect.left(), curT = Shape1.rect.top();
+    const int curL = cellCursor.rect.left(), curT = cellCursor.rect.top();
     if (cx == curL && cy == curT)
         return;
-    const QRect before = (Shape3.visible ? Shape3.bounds() : QRect()) | (Line3.visible ? Line3.bounds() : QRect());
+    const QRect before = (rangeFrame.visible ? rangeFrame.bounds() : QRect()) | (rangeDiagonal.visible ? rangeDiagonal.bounds() : QRect());
     const int left = std::min(cx, curL), top = std::min(cy, curT);
     const int w = std::abs(cx - curL) + 32, h = std::abs(cy - curT) + 32;
-    Shape3.rect = QRect(left, top, w, h);
-    Shape3.visible = true;
+    rangeFrame.rect = QRect(left, top, w, h);
+    rangeFrame.visible = true;
     const bool mainDiagonal = (curL == left && curT == top) || (curL == left + w - 32 && curT == top + h - 32);
     if (mainDiagonal)
-        Line3.line = QLine(left + 16, top + 16, left + w - 16, top + h - 16);
+        rangeDiagonal.line = QLine(left + 16, top + 16, left + w - 16, top + h - 16);
     else
-        Line3.line = QLine(left + w - 16, top + 16, left + 16, top + h - 16);
-    Line3.visible = true;
-    changed(before | Shape3.bounds() | Line3.bounds());
+        rangeDiagonal.line = QLine(left + w - 16, top + 16, left + 16, top + h - 16);
+    rangeDiagonal.visible = true;
+    changed(before | rangeFrame.bounds() | rangeDiagonal.bounds());
 }

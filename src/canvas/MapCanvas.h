@@ -21,28 +21,28 @@ public:
 
     MapCanvas();
 
-    Picture Picture1{320, 256};
+    Picture mapPicture{320, 256};
     QPoint mapPos{0, 0};        // the map's left and top inside the frame
     QSize frameSize{0, 0};      // the frame's inner size
-    ScrollBar HScroll1, VScroll1;
+    ScrollBar horizontalBar, verticalBar;
 
-    Overlay Shape1;             // cell cursor
-    Overlay Shape3;             // range frame
-    Overlay Line3;              // range diagonal
-    std::vector<Overlay> grid;  // Line1(0..62) then Line2(0..62)
+    Overlay cellCursor;
+    Overlay rangeFrame;         // shown exactly while a range is selected
+    Overlay rangeDiagonal;      // from the cursor's corner of the range to the opposite one
+    std::vector<Overlay> grid;  // 63 vertical lines, then 63 horizontal ones
     bool RangeDragActive = false;
 
     // Called whenever an overlay or the map's position changed, with the map
     // area to repaint (empty: only the position changed).
     std::function<void(QRect)> onOverlayChanged;
 
-    int mapWidth() const { return Picture1.Width(); }
-    int mapHeight() const { return Picture1.Height(); }
-    QPoint cursorCell() const { return {Shape1.rect.left() / kCell, Shape1.rect.top() / kCell}; }
-    QPoint cursorPos() const { return Shape1.rect.topLeft(); }
+    int mapWidth() const { return mapPicture.Width(); }
+    int mapHeight() const { return mapPicture.Height(); }
+    QPoint cursorCell() const { return {cellCursor.rect.left() / kCell, cellCursor.rect.top() / kCell}; }
+    QPoint cursorPos() const { return cellCursor.rect.topLeft(); }
     void moveCursor(int left, int top);
-    bool rangeShown() const { return Shape3.visible; }
-    QRect rangeRect() const { return Shape3.rect; }
+    bool rangeShown() const { return rangeFrame.visible; }
+    QRect rangeRect() const { return rangeFrame.rect; }
     void showRange(QRect r);
     void HideRange();             // frame, diagonal and the drag flag
     void hideRangeFrameOnly();    // frame and diagonal

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-FormSize::FormSize(QWidget *parent)
+SizeDialog::SizeDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
@@ -24,35 +24,35 @@ FormSize::FormSize(QWidget *parent)
     for (QLabel *l : {w, h, cells, pixels})
         l->setFont(listFont);
     for (int i = 0; i < 2; ++i) {
-        ComboSize[i] = new QComboBox;
-        ComboSize[i]->setEditable(false);
-        ComboSize[i]->setFont(listFont);
-        ComboSize[i]->addItems(SizeDialogModel::items());
-        ComboSize[i]->setMaxVisibleItems(16);
-        LabelS[i] = new QLabel;
-        LabelS[i]->setFont(listFont);
-        LabelS[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        LabelS[i]->setMinimumWidth(60);
-        connect(ComboSize[i], &QComboBox::currentIndexChanged, this, [this, i](int index) {
+        sizeLists[i] = new QComboBox;
+        sizeLists[i]->setEditable(false);
+        sizeLists[i]->setFont(listFont);
+        sizeLists[i]->addItems(SizeDialogModel::items());
+        sizeLists[i]->setMaxVisibleItems(16);
+        pixelLabels[i] = new QLabel;
+        pixelLabels[i]->setFont(listFont);
+        pixelLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        pixelLabels[i]->setMinimumWidth(60);
+        connect(sizeLists[i], &QComboBox::currentIndexChanged, this, [this, i](int index) {
             if (!syncing_ && model_)
                 model_->setListIndex(i, index);
         });
     }
     grid->addWidget(w, 0, 0);
-    grid->addWidget(ComboSize[0], 0, 1);
+    grid->addWidget(sizeLists[0], 0, 1);
     grid->addWidget(h, 1, 0);
-    grid->addWidget(ComboSize[1], 1, 1);
+    grid->addWidget(sizeLists[1], 1, 1);
     grid->addWidget(cells, 0, 2, 2, 1);
-    grid->addWidget(LabelS[0], 0, 3);
-    grid->addWidget(LabelS[1], 1, 3);
+    grid->addWidget(pixelLabels[0], 0, 3);
+    grid->addWidget(pixelLabels[1], 1, 3);
     grid->addWidget(pixels, 0, 4, 2, 1);
 
     auto *ok = new QPushButton(QStringLiteral("OK"));
     auto *cancel = new QPushButton(QStringLiteral("キャンセル"));
     ok->setDefault(true);
     ok->setAutoDefault(true);
-    connect(ok, &QPushButton::clicked, this, &FormSize::accept);
-    connect(cancel, &QPushButton::clicked, this, &FormSize::reject);
+    connect(ok, &QPushButton::clicked, this, &SizeDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &SizeDialog::reject);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -61,19 +61,19 @@ FormSize::FormSize(QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void FormSize::fromModel()
+void SizeDialog::fromModel()
 {
     if (!model_)
         return;
     syncing_ = true;
     for (int i = 0; i < 2; ++i) {
-        ComboSize[i]->setCurrentIndex(model_->listIndex(i));
-        LabelS[i]->setText(model_->pixelLabel(i));
+        sizeLists[i]->setCurrentIndex(model_->listIndex(i));
+        pixelLabels[i]->setText(model_->pixelLabel(i));
     }
     syncing_ = false;
 }
 
-void FormSize::run(SizeDialogModel &model)
+void SizeDialog::run(SizeDialogModel &model)
 {
     model_ = &model;
     auto previous = model.onChanged;
@@ -88,14 +88,14 @@ void FormSize::run(SizeDialogModel &model)
     model_ = nullptr;
 }
 
-void FormSize::accept()
+void SizeDialog::accept()
 {
     if (model_)
         model_->ok();
     QDialog::accept();
 }
 
-void FormSize::reject()
+void SizeDialog::reject()
 {
     // Esc and the cancel button undo the dialog's changes.
     if (model_)
@@ -103,7 +103,7 @@ void FormSize::reject()
     QDialog::reject();
 }
 
-void FormSize::closeEvent(QCloseEvent *e)
+void SizeDialog::closeEvent(QCloseEvent *e)
 {
     // The title bar's close acts like OK.
     e->ignore();

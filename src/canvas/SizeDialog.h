@@ -6,17 +6,18 @@ class QComboBox;
 class QLabel;
 class SizeDialogModel;
 
-// FormSize: shows the size model's two lists; the model resizes the map.
-class FormSize : public QDialog {
+// The map size dialog's form: shows the size model's two lists (cells) and
+// pixel labels; the model resizes the map.
+class SizeDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit FormSize(QWidget *parent = nullptr);
+    explicit SizeDialog(QWidget *parent = nullptr);
 
     // Modal until OK, cancel or the title bar's close.
     void run(SizeDialogModel &model);
 
-    QComboBox *ComboSize[2];
-    QLabel *LabelS[2];
+    QComboBox *sizeLists[2];
+    QLabel *pixelLabels[2];
 
 protected:
     void closeEvent(QCloseEvent *e) override;

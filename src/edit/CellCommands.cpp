@@ -1,6 +1,6 @@
 #include "edit/CellCommands.h"
 
-#include "app/Editor.h"
+#include "edit/EditContext.h"
 #include "edit/EditSupport.h"
 
 #include "picture/PictureFile.h"
@@ -9,79 +9,92 @@ namespace {
 
 constexpr int kCell = MapCanvas::kCell;
 
-QRect cursorCell(const Editor &ed)
+QRect cursorCell(const EditContext &ctx)
 {
-    return QRect(ed.canvas.cursorPos(), QSize(kCell, kCell));
+    return QRect(ctx.canvas.cursorPos(), QSize(kCell, kCell));
 }
 
 } // namespace
 
-void PlaceSelectedIcon(Editor &ed)
+void PlaceSelectedIcon(EditContext &ctx)
 {
-    ed.PushUndo();
-    const QPoint at = ed.canvas.cursorPos();
-    ed.canvas.Picture1.CopyRect(at.x(), at.y(), kCell, kCell, ed.palette.PictureImg1.Image(),
+    ctx.PushUndo();
+    const QPoint at = ctx.canvas.cursorPos();
+    ctx.canvas.mapPicture.CopyRect(at.x(), at.y(), kCell, kCell, ctx.palette.selectedIcon.Image(),
                                 QRect(0, 0, kCell, kCell));
 }
 
-void ClearCell(Editor &ed)
+void ClearCell(EditContext &ctx)
 {
-    ed.PushUndo();
-    const QPoint at = ed.canvas.cursorPos();
-    ed.canvas.Picture1.FillBox(at.x(), at.y(), at.x() + kCell - 1, at.y() + kCell - 1, kWhite);
+    ctx.PushUndo();
+    const QPoint at = ctx.canvas.cursorPos();
+    ctx.canvas.mapPicture.FillBox(at.x(), at.y(), at.x() + kCell - 1, at.y() + kCell - 1, kWhite);
 }
 
-void CopyCell(Editor &ed)
+void CopyCell(EditContext &ctx)
 {
-    ed.PictureSave.SetPicture(edit::readMap(ed, cursorCell(ed)));
-    ed.ui.setClipboardImage(ed.PictureSave.Image());
+    ctx.outputPicture.SetPicture(edit::readMap(ctx, cursorCell(ctx)));
+    ctx.ui.setClipboardImage(ctx.outputPicture.Image());
 }
 
-void PasteAtCell(Editor &ed)
+void CutCell(EditContext &ctx)
 {
-    ed.PushUndo();
-    if (!ed.ui.clipboardHasImage()) {
-        ed.say(QStringLiteral("先に画像（範囲選択）をコピーして下さい"), Interaction::Icon::Information);
+    CopyCell(ctx);
+    ClearCell(ctx);
+}
+
+void CutCellByKey(EditContext &ctx)
+{
+    ctx.PushUndo();
+    CopyCell(ctx);
+    ClearCell(ctx);
+}
+
+void PasteAtCell(EditContext &ctx)
+{
+    ctx.PushUndo();
+    if (!ctx.ui.clipboardHasImage()) {
+        ctx.say(QStringLiteral("先に画像（範囲選択）をコピーして下さい"), Interaction::Icon::Information);
         return;
     }
-    const QImage pasted = raster::opaqueOver(ed.ui.clipboardImage(), toRgb(kWhite));
+    const QImage pasted = raster::opaqueOver(ctx.ui.clipboardImage(), toRgb(kWhite));
     if (pasted.isNull())
         return;
-    const QPoint at = ed.canvas.cursorPos();
-    ed.canvas.Picture1.CopyRect(at.x(), at.y(), pasted);
+    const QPoint at = ctx.canvas.cursorPos();
+    ctx.canvas.mapPicture.CopyRect(at.x(), at.y(), pasted);
 }
 
-void TransformCell(Editor &ed, raster::Transform kind)
+void TransformCell(EditContext &ctx, raster::Transform kind)
 {
-    ed.PushUndo();
-    Picture &work = ed.PictureUserIconLoadSet;
-    work.SetPicture(raster::transformed(edit::readMap(ed, cursorCell(ed)), kind));
-    const QPoint at = ed.canvas.cursorPos();
-    ed.canvas.Picture1.CopyRect(at.x(), at.y(), work.Image());
+    ctx.PushUndo();
+    Picture &work = ctx.iconWork;
+    work.SetPicture(raster::transformed(edit::readMap(ctx, cursorCell(ctx)), kind));
+    const QPoint at = ctx.canvas.cursorPos();
+    ctx.canvas.mapPicture.CopyRect(at.x(), at.y(), work.Image());
 }
 
-void PlaceEnlargedIcon(Editor &ed, int k)
+void PlaceEnlargedIcon(EditContext &ctx, int k)
 {
     if (k < 1)
         return;
-    ed.PushUndo();
-    const QPoint at = ed.canvas.cursorPos();
-    ed.canvas.Picture1.CopyRect(at.x(), at.y(), kCell * k, kCell * k, ed.palette.PictureImg1.Image(),
+    ctx.PushUndo();
+    const QPoint at = ctx.canvas.cursorPos();
+    ctx.canvas.mapPicture.CopyRect(at.x(), at.y(), kCell * k, kCell * k, ctx.palette.selectedIcon.Image(),
                                 QRect(0, 0, kCell, kCell));
-    Palette &pal = ed.palette;
-    pal.Shape2.rect.moveTo(kCell * pal.SelectedIconCol, kCell * pal.SelectedIconRow);
+    Palette &pal = ctx.palette;
+    pal.paletteCursor.rect.moveTo(kCell * pal.SelectedIconCol, kCell * pal.SelectedIconRow);
 }
 
-void PlaceSheetBIcon(Editor &ed)
+void PlaceSheetBIcon(EditContext &ctx)
 {
-    const Palette &pal = ed.palette;
+    const Palette &pal = ctx.palette;
     const int n = 6 * pal.SheetBRow + pal.SheetBCol;
-    const int N = 6 * (pal.PictureB.Height() / kCell);
+    const int N = 6 * (pal.sheetB.Height() / kCell);
 
     if (n == N - 1)
         return; // text: the label dialog is not part of this build yet
     if (n == N - 2) {
-        LoadImageIntoCell(ed);
+        LoadImageIntoCell(ctx);
         return;
     }
     if (n == N - 3)
@@ -90,47 +103,47 @@ void PlaceSheetBIcon(Editor &ed)
         return; // interchange name: the label dialog is not part of this build yet
 
     // Stamp the icon (a plain one or one of the two road-number plates).
-    ed.PushUndo();
-    Picture &scratch = ed.Picture2;
+    ctx.PushUndo();
+    Picture &scratch = ctx.scratch;
     scratch.Resize(50, 50);
     scratch.Clear();
-    scratch.CopyRect(0, 0, pal.PictureImg2.Image());
-    const QPoint at = ed.canvas.cursorPos();
-    raster::stampKeyed(ed.canvas.Picture1.mutableImage(), at, scratch.Image().copy(0, 0, kCell, kCell));
+    scratch.CopyRect(0, 0, pal.sheetBIcon.Image());
+    const QPoint at = ctx.canvas.cursorPos();
+    raster::stampKeyed(ctx.canvas.mapPicture.mutableImage(), at, scratch.Image().copy(0, 0, kCell, kCell));
     // The two road-number plates (n = N - 6, N - 5) are meant to be followed
     // by the label dialog writing the number over them without recording
     // again; until that dialog exists the plate is stamped bare.
 }
 
-void LoadImageIntoCell(Editor &ed)
+void LoadImageIntoCell(EditContext &ctx)
 {
-    Interaction::FileDialog &dlg = ed.CommonDialog1;
+    Interaction::FileDialog &dlg = ctx.fileDialog;
     dlg.flags = 1;
     dlg.filter = QStringLiteral("ピクチャ (*.bmp;*.jpg;*.gif;*.ico)|*.bmp;*.jpg;*.gif;*.ico");
-    if (!ed.ui.openFile(dlg))
+    if (!ctx.ui.openFile(dlg))
         return;
     if (dlg.fileName.isEmpty())
         return;
     const QImage img = LoadPictureFile(dlg.fileName);
     if (img.isNull())
         return;
-    ed.Picture2.SetPicture(img);
+    ctx.scratch.SetPicture(img);
 
-    Picture &map = ed.canvas.Picture1;
-    const QPoint at = ed.canvas.cursorPos();
+    Picture &map = ctx.canvas.mapPicture;
+    const QPoint at = ctx.canvas.cursorPos();
     if (img.size() != QSize(kCell, kCell)) {
-        const auto answer = ed.ui.message(QStringLiteral("画像読込"),
+        const auto answer = ctx.ui.message(QStringLiteral("画像読込"),
                                           QStringLiteral("画像サイズを縮小・拡大してマスに合わせて読み込みますか？"),
                                           Interaction::Icon::Warning, Interaction::Buttons::YesNoCancel,
                                           Interaction::Answer::Yes);
         if (answer == Interaction::Answer::Cancel)
             return;
         if (answer == Interaction::Answer::Yes) {
-            ed.PushUndo();
-            map.CopyRect(at.x(), at.y(), kCell, kCell, ed.Picture2.Image());
+            ctx.PushUndo();
+            map.CopyRect(at.x(), at.y(), kCell, kCell, ctx.scratch.Image());
             return;
         }
     }
-    ed.PushUndo();
-    map.CopyRect(at.x(), at.y(), ed.Picture2.Image());
+    ctx.PushUndo();
+    map.CopyRect(at.x(), at.y(), ctx.scratch.Image());
 }

@@ -2,16 +2,30 @@
 
 #include "picture/Raster.h"
 
-class Editor;
+struct EditContext;
 
-// Commands on the cell under the cell cursor. Each that changes the map
-// records the map on the undo ring first.
-void PlaceSelectedIcon(Editor &ed);
-void ClearCell(Editor &ed);
-void CopyCell(Editor &ed);
-void PasteAtCell(Editor &ed);
-void TransformCell(Editor &ed, raster::Transform kind);
-void PlaceEnlargedIcon(Editor &ed, int k);
-// After a press on sheet B has put its icon into PictureImg2.
-void PlaceSheetBIcon(Editor &ed);
-void LoadImageIntoCell(Editor &ed);
+// Commands on the cell under the cell cursor. Each records the map on the
+// undo ring itself, as noted; callers never record for them.
+
+// Records, then puts the selected icon into the cell.
+void PlaceSelectedIcon(EditContext &ctx);
+// Records, then whitens the cell.
+void ClearCell(EditContext &ctx);
+// Records nothing: the map is unchanged.
+void CopyCell(EditContext &ctx);
+// Copies the cell, then records and whitens it (one record).
+void CutCell(EditContext &ctx);
+// The cut key on a cell: records, copies, then records again and whitens,
+// so the two newest undo states are the same picture.
+void CutCellByKey(EditContext &ctx);
+// Records, even when the clipboard holds no picture to paste.
+void PasteAtCell(EditContext &ctx);
+// Records, then turns or mirrors the cell.
+void TransformCell(EditContext &ctx, raster::Transform kind);
+// Records, then puts the selected icon enlarged k times from the cell on.
+void PlaceEnlargedIcon(EditContext &ctx, int k);
+// After a press on sheet B has put its icon into sheetBIcon: records before
+// a stamp; each tool records as its own command says.
+void PlaceSheetBIcon(EditContext &ctx);
+// Records once a picture has been chosen and read, before drawing it.
+void LoadImageIntoCell(EditContext &ctx);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Editor.h"
+#include "edit/EditContext.h"
 #include "picture/Picture.h"
 
 #include <QImage>
@@ -12,9 +12,9 @@ namespace edit {
 // range dragged past its edge, a cursor left outside by an undo that shrank
 // the map) reads as white, the map's background, so a copy or turn of such a
 // range carries blank cells rather than garbage.
-inline QImage readMap(const Editor &ed, QRect r)
+inline QImage readMap(const EditContext &ctx, QRect r)
 {
-    const QImage &map = ed.canvas.Picture1.Image();
+    const QImage &map = ctx.canvas.mapPicture.Image();
     if (map.rect().contains(r))
         return map.copy(r);
     return readRect(map, r, toRgb(kWhite));

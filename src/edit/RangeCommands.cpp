@@ -1,6 +1,6 @@
 #include "edit/RangeCommands.h"
 
-#include "app/Editor.h"
+#include "edit/EditContext.h"
 #include "edit/EditSupport.h"
 
 namespace {
@@ -27,9 +27,9 @@ private:
 // image as it was before, to read from. A spare buffer of the map's size is
 // used for the new image when nothing else holds it.
 template <typename Write>
-void rewriteMap(Editor &ed, QRect area, QImage spare, Write &&write)
+void rewriteMap(EditContext &ctx, QRect area, QImage spare, Write &&write)
 {
-    Picture &map = ed.canvas.Picture1;
+    Picture &map = ctx.canvas.mapPicture;
     const QImage before = map.Image();
     QImage after = raster::copiedAround(before, area, std::move(spare));
     if (after.isNull())
@@ -42,55 +42,73 @@ void rewriteMap(Editor &ed, QRect area, QImage spare, Write &&write)
 // its far end: once the ring is full every edit drops one map-sized picture,
 // and writing the new map into it spares allocating (and the system zeroing)
 // fresh memory for each edit.
-QImage recordKeepingDropped(Editor &ed)
+QImage recordKeepingDropped(EditContext &ctx)
 {
-    QImage dropped = ed.undo.slot(4);
-    ed.PushUndo();
+    QImage dropped = ctx.undo.slot(4);
+    ctx.PushUndo();
     return dropped;
+}
+
+void whitenRange(EditContext &ctx, QImage spare, QRect range)
+{
+    rewriteMap(ctx, range, std::move(spare), [&](QImage &after, const QImage &) { fillRect(after, range, toRgb(kWhite)); });
+}
+
+void whitenRange(EditContext &ctx, QImage spare)
+{
+    whitenRange(ctx, std::move(spare), ctx.canvas.rangeRect());
 }
 
 } // namespace
 
-void TileSelectedIcon(Editor &ed)
+void TileSelectedIcon(EditContext &ctx)
 {
-    BusyPointer busy(ed.ui);
-    QImage spare = recordKeepingDropped(ed);
-    Palette &pal = ed.palette;
+    BusyPointer busy(ctx.ui);
+    QImage spare = recordKeepingDropped(ctx);
+    Palette &pal = ctx.palette;
     // The sheet may have been turned or mirrored since the icon was chosen;
     // the range gets the icon as the sheet shows it now.
-    pal.PictureImg1.CopyRect(0, 0, kCell, kCell, pal.PictureA.Image(),
+    pal.selectedIcon.CopyRect(0, 0, kCell, kCell, pal.sheetA.Image(),
                              QRect(kCell * pal.SelectedIconCol, kCell * pal.SelectedIconRow, kCell, kCell));
-    const QImage icon = pal.PictureImg1.Image().copy(0, 0, kCell, kCell);
-    const QRect range = ed.canvas.rangeRect();
-    rewriteMap(ed, range, std::move(spare), [&](QImage &after, const QImage &) { raster::tileInto(after, range, icon); });
+    const QImage icon = pal.selectedIcon.Image().copy(0, 0, kCell, kCell);
+    const QRect range = ctx.canvas.rangeRect();
+    rewriteMap(ctx, range, std::move(spare), [&](QImage &after, const QImage &) { raster::tileInto(after, range, icon); });
 }
 
-void ClearRange(Editor &ed)
+void ClearRange(EditContext &ctx)
 {
-    const QRect range = ed.canvas.rangeRect();
-    rewriteMap(ed, range, QImage(), [&](QImage &after, const QImage &) { fillRect(after, range, toRgb(kWhite)); });
+    QImage spare = recordKeepingDropped(ctx);
+    whitenRange(ctx, std::move(spare));
 }
 
-void CopyRange(Editor &ed)
+void CopyRange(EditContext &ctx)
 {
-    ed.PictureSave.SetPicture(edit::readMap(ed, ed.canvas.rangeRect()));
-    ed.ui.setClipboardImage(ed.PictureSave.Image());
-    ed.canvas.hideRangeFrameOnly();
+    ctx.outputPicture.SetPicture(edit::readMap(ctx, ctx.canvas.rangeRect()));
+    ctx.ui.setClipboardImage(ctx.outputPicture.Image());
+    ctx.canvas.hideRangeFrameOnly();
 }
 
-void TransformRange(Editor &ed, raster::Transform kind)
+void CutRange(EditContext &ctx)
 {
-    const QRect range = ed.canvas.rangeRect();
+    QImage spare = recordKeepingDropped(ctx);
+    const QRect range = ctx.canvas.rangeRect();
+    CopyRange(ctx);
+    whitenRange(ctx, std::move(spare), range);
+}
+
+void TransformRange(EditContext &ctx, raster::Transform kind)
+{
+    const QRect range = ctx.canvas.rangeRect();
     if (kind == raster::Transform::Turn && range.width() != range.height()) {
         // Titled with the menu entry, not the main window's caption.
-        ed.ui.message(QStringLiteral("選択範囲を回転"),
+        ctx.ui.message(QStringLiteral("選択範囲を回転"),
                       QStringLiteral("選択範囲を回転させるには、正方形に選択する必要があります"),
                       Interaction::Icon::Information, Interaction::Buttons::Ok, Interaction::Answer::Ok);
         return;
     }
-    BusyPointer busy(ed.ui);
-    QImage spare = recordKeepingDropped(ed);
-    rewriteMap(ed, range, std::move(spare), [&](QImage &after, const QImage &before) {
+    BusyPointer busy(ctx.ui);
+    QImage spare = recordKeepingDropped(ctx);
+    rewriteMap(ctx, range, std::move(spare), [&](QImage &after, const QImage &before) {
         if (before.rect().contains(range)) {
             raster::transformInto(after, range.topLeft(), before, range, kind);
             return;

@@ -267,11 +267,9 @@ void IconMakerButton::mouseMoveEvent(QMouseEvent *)
 
 // ---------------------------------------------------------------- IconMakerWindow
 
-IconMakerWindow::IconMakerWindow(Interaction &ui, IconMakerMemory &memory, const QString &desktopDir, int slot,
-                                 const QImage &slotIcon, IconMaker::RegisterUserIcon registerUserIcon,
-                                 QWidget *parent)
+IconMakerWindow::IconMakerWindow(IconMaker &maker, QWidget *parent)
     : QDialog(parent)
-    , maker_(ui, memory, desktopDir, slot, slotIcon, std::move(registerUserIcon))
+    , maker_(maker)
 {
     setWindowTitle(maker_.caption());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -471,14 +469,4 @@ bool IconMakerWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
         return true;
     return QDialog::eventFilter(watched, event);
-}
-
-void runIconMaker(Interaction &ui, IconMakerMemory &memory, const QString &desktopDir, int slot,
-                  const QImage &slotIcon, IconMaker::RegisterUserIcon registerUserIcon, const QIcon &windowIcon,
-                  QWidget *parent)
-{
-    IconMakerWindow window(ui, memory, desktopDir, slot, slotIcon, std::move(registerUserIcon), parent);
-    window.setWindowIcon(windowIcon);
-    window.setWindowModality(Qt::ApplicationModal);
-    window.exec();
 }

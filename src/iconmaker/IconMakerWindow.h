@@ -3,7 +3,6 @@
 #include "iconmaker/IconMaker.h"
 
 #include <QDialog>
-#include <QIcon>
 #include <array>
 #include <functional>
 
@@ -31,13 +30,12 @@ private:
 
 // The icon maker's window: lays out the controls, forwards presses, moves,
 // keys and dropped files to the icon maker, and paints what it describes.
-// Opened modally; closing it always offers to register the icon.
+// Opened modally on an icon maker that outlives it; closing it always offers
+// to register the icon.
 class IconMakerWindow : public QDialog {
     Q_OBJECT
 public:
-    IconMakerWindow(Interaction &ui, IconMakerMemory &memory, const QString &desktopDir, int slot,
-                    const QImage &slotIcon, IconMaker::RegisterUserIcon registerUserIcon,
-                    QWidget *parent = nullptr);
+    explicit IconMakerWindow(IconMaker &maker, QWidget *parent = nullptr);
     ~IconMakerWindow() override;
 
     IconMaker &maker() { return maker_; }
@@ -76,12 +74,6 @@ private:
     void setHover(IconMakerButton *button);
     void openDropped(const QList<QUrl> &urls);
 
-    IconMaker maker_;
+    IconMaker &maker_;
     IconMakerButton *hovered_ = nullptr;
 };
-
-// Opens the icon maker modally for a user icon slot and returns when it has
-// closed. slotIcon is null for an empty slot.
-void runIconMaker(Interaction &ui, IconMakerMemory &memory, const QString &desktopDir, int slot,
-                  const QImage &slotIcon, IconMaker::RegisterUserIcon registerUserIcon,
-                  const QIcon &windowIcon, QWidget *parent);

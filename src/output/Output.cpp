@@ -1,7 +1,8 @@
 #include "output/Output.h"
 
-#include "app/Editor.h"
+#include "edit/EditContext.h"
 #include "output/MapFiles.h"
+#include "output/PreviewModel.h"
 #include "picture/PictureFile.h"
 
 #include <QFileInfo>
@@ -22,39 +23,39 @@ bool isPngName(const QString &name)
 
 } // namespace
 
-void RenderMapForOutput(Editor &ed)
+void RenderMapForOutput(EditContext &ctx)
 {
     // The output picture takes the map's size and pixels; sharing the image
     // gives the same copy without clearing and copying 16 MB on every save.
-    ed.PictureSave.SetPicture(ed.canvas.Picture1.Image());
+    ctx.outputPicture.SetPicture(ctx.canvas.mapPicture.Image());
 }
 
-void SaveMapFile(Editor &ed)
+void SaveMapFile(EditContext &ctx)
 {
-    Interaction::FileDialog &dialog = ed.CommonDialog1;
+    Interaction::FileDialog &dialog = ctx.fileDialog;
     // The type index is left alone so the last type chosen is offered again.
     dialog.fileName.clear();
     dialog.filter = kSaveFilter;
-    if (!ed.ui.saveFile(dialog))
+    if (!ctx.ui.saveFile(dialog))
         return;
     QString target = dialog.fileName;
     if (target.isEmpty())
         return;
-    RenderMapForOutput(ed);
+    RenderMapForOutput(ctx);
     if (dialog.filterIndex < 1 || dialog.filterIndex > 4)
         return;
     const auto type = MapFileType(dialog.filterIndex);
     target = nameWithTypeEnding(target, type);
     if (asksBeforeOverwrite(type) && QFileInfo::exists(target)) {
-        const auto answer = ed.ui.message(QStringLiteral("名前を付けて保存"),
+        const auto answer = ctx.ui.message(QStringLiteral("名前を付けて保存"),
                                           target + QStringLiteral(" は既に存在します。上書き保存しますか？"),
                                           Interaction::Icon::Warning, Interaction::Buttons::YesNo,
                                           Interaction::Answer::No);
         if (answer != Interaction::Answer::Yes)
             return;
     }
-    if (!writeMapFile(ed.PictureSave.Image(), target, type)) {
-        ed.ui.message(saveFailureTitle(type), QStringLiteral("正しく保存できていない可能性があります"),
+    if (!writeMapFile(ctx.outputPicture.Image(), target, type)) {
+        ctx.ui.message(saveFailureTitle(type), QStringLiteral("正しく保存できていない可能性があります"),
                       Interaction::Icon::Error, Interaction::Buttons::Ok, Interaction::Answer::Ok);
     }
 }
@@ -73,19 +74,19 @@ bool LoadPngPicture(Picture &picture, const QString &fileName)
     return true;
 }
 
-void OpenPictureAsMap(Editor &ed)
+void OpenPictureAsMap(EditContext &ctx)
 {
-    Interaction::FileDialog &dialog = ed.CommonDialog1;
+    Interaction::FileDialog &dialog = ctx.fileDialog;
     // The name is kept so the dialog offers the last file again.
     dialog.flags = kHideReadOnlyFlag;
     dialog.filter = kOpenFilter;
-    if (!ed.ui.openFile(dialog))
+    if (!ctx.ui.openFile(dialog))
         return;
     const QString name = dialog.fileName;
     if (name.isEmpty())
         return;
 
-    Picture &scratch = ed.PictureSave;
+    Picture &scratch = ctx.outputPicture;
     scratch.Clear();
     bool loaded = false;
     if (isPngName(name)) {
@@ -100,29 +101,30 @@ void OpenPictureAsMap(Editor &ed)
     if (!loaded) {
         // The map is untouched; say so rather than leave the user wondering
         // whether anything happened.
-        ed.say(QStringLiteral("読み込めません"), Interaction::Icon::Warning);
+        ctx.say(QStringLiteral("読み込めません"), Interaction::Icon::Warning);
         return;
     }
 
     const QSize size = mapSizeForPicture(scratch.size());
     scratch.Resize(size.width(), size.height());
-    Picture &map = ed.canvas.Picture1;
-    ed.canvas.resizeMap(size.width(), size.height());
+    Picture &map = ctx.canvas.mapPicture;
+    ctx.canvas.resizeMap(size.width(), size.height());
     map.Clear();
     map.SetPicture(scratch.Image(), false);
 }
 
-void ShowMapPreview(Editor &ed)
+void ShowMapPreview(EditContext &ctx)
 {
-    RenderMapForOutput(ed);
-    ed.ui.showPreview(ed.PictureSave.Image(), ed.previewCaption);
+    RenderMapForOutput(ctx);
+    PreviewModel preview(ctx.outputPicture.Image(), ctx.previewCaption);
+    ctx.ui.runPreview(preview);
 }
 
-void CopyWholeMap(Editor &ed)
+void CopyWholeMap(EditContext &ctx)
 {
-    const auto answer = ed.say(QStringLiteral("地図全体をコピーしますか？"), Interaction::Icon::None,
+    const auto answer = ctx.say(QStringLiteral("地図全体をコピーしますか？"), Interaction::Icon::None,
                                Interaction::Buttons::YesNo, Interaction::Answer::Yes);
     if (answer != Interaction::Answer::Yes)
         return;
-    ed.ui.setClipboardImage(ed.canvas.Picture1.Image());
+    ctx.ui.setClipboardImage(ctx.canvas.mapPicture.Image());
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-class Editor;
+struct EditContext;
 class Picture;
 class QString;
 
 // The map leaving the editor and coming back.
-void RenderMapForOutput(Editor &ed);
-void SaveMapFile(Editor &ed);
-void OpenPictureAsMap(Editor &ed);
-void ShowMapPreview(Editor &ed);
-void CopyWholeMap(Editor &ed);
+void RenderMapForOutput(EditContext &ctx);
+void SaveMapFile(EditContext &ctx);
+void OpenPictureAsMap(EditContext &ctx);
+void ShowMapPreview(EditContext &ctx);
+void CopyWholeMap(EditContext &ctx);
 
 // Reads a PNG file into the picture, which takes the size its header gives
 // (the lower 16 bits of each side, at most 2048). False, with the picture

@@ -1,6 +1,6 @@
 #include "output/PreviewWindow.h"
 
-#include "output/PreviewZoom.h"
+#include "output/PreviewModel.h"
 
 #include <QKeyEvent>
 #include <QGuiApplication>
@@ -43,14 +43,17 @@ private:
 
 } // namespace
 
-Form2::Form2(const QImage &map, const QString &caption, QWidget *parent)
+PreviewWindow::PreviewWindow(PreviewModel &model, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
-    , map_(map)
+    , model_(model)
 {
-    setWindowTitle(caption);
-    auto *view = new MapView(map_, this);
-    view->onClick = [this] { mapClicked(); };
+    setWindowTitle(model_.caption());
+    auto *view = new MapView(model_.map(), this);
+    view->onClick = [this] {
+        model_.clickMap();
+        LayoutPreview();
+    };
     view->hide();
     view_ = view;
     // Without a window manager the maximise request is not honoured; the
@@ -60,28 +63,22 @@ Form2::Form2(const QImage &map, const QString &caption, QWidget *parent)
     setWindowState(Qt::WindowMaximized);
 }
 
-void Form2::LayoutPreview()
+void PreviewWindow::LayoutPreview()
 {
     view_->hide();
-    view_->setGeometry(previewImageRect(mode_, map_.size(), size()));
+    view_->setGeometry(model_.imageRect(size()));
     view_->show();
 }
 
-void Form2::mapClicked()
-{
-    mode_ = nextPreviewZoom(mode_);
-    LayoutPreview();
-}
-
-void Form2::resizeEvent(QResizeEvent *event)
+void PreviewWindow::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    if (frameGeometry().height() < kPreviewMinOuterHeight)
+    if (!PreviewModel::laysOut(frameGeometry().height()))
         return;
     LayoutPreview();
 }
 
-void Form2::keyPressEvent(QKeyEvent *event)
+void PreviewWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         reject();

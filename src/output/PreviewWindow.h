@@ -1,17 +1,17 @@
 #pragma once
 
 #include <QDialog>
-#include <QImage>
+
+class PreviewModel;
 
 // The preview window: the finished map alone on a maximised window. A click
 // on the map steps through the three zooms, Esc closes the window.
-class Form2 : public QDialog {
+class PreviewWindow : public QDialog {
     Q_OBJECT
 public:
-    Form2(const QImage &map, const QString &caption, QWidget *parent = nullptr);
+    explicit PreviewWindow(PreviewModel &model, QWidget *parent = nullptr);
 
-    int zoomMode() const { return mode_; }
-    // The map as shown (Image1); hidden until the first layout.
+    // The map as shown; hidden until the first layout.
     QWidget *mapView() const { return view_; }
     void LayoutPreview();
 
@@ -20,9 +20,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void mapClicked();
-
-    QImage map_;
+    PreviewModel &model_;
     QWidget *view_ = nullptr;
-    int mode_ = 0;
 };

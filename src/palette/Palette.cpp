@@ -10,20 +10,20 @@
 
 Palette::Palette()
 {
-    PictureImg1.BackColor = kBlack;
-    PictureImg2.BackColor = kBlack;
+    selectedIcon.BackColor = kBlack;
+    sheetBIcon.BackColor = kBlack;
 
-    Shape2.rect = QRect(0, 0, 32, 32);
-    Shape2.borderColor = 0x0000FF;
-    Shape2.borderWidth = 3;
-    Shape2.filled = true;
-    Shape2.fillColor = 0xC0FFFF;
-    Shape2.mode = Overlay::Mode::MaskPen;
+    paletteCursor.rect = QRect(0, 0, 32, 32);
+    paletteCursor.borderColor = 0x0000FF;
+    paletteCursor.borderWidth = 3;
+    paletteCursor.filled = true;
+    paletteCursor.fillColor = 0xC0FFFF;
+    paletteCursor.mode = Overlay::Mode::MaskPen;
 
-    VScrollImg.smallChange = 64;
-    VScrollImg.largeChange = 1;
-    VScrollImg.max = 0;
-    VScrollImg.onChange = [this] { scrollChanged(); };
+    paletteBar.smallChange = 64;
+    paletteBar.largeChange = 1;
+    paletteBar.max = 0;
+    paletteBar.onChange = [this] { scrollChanged(); };
 }
 
 QString Palette::UserIconPath(int slot) const
@@ -45,7 +45,7 @@ void Palette::InitPalette()
     // At start-up a missing sheet is passed over silently and the window
     // opens with whatever could be read.
     ShowSheetPage(false);
-    Shape2.rect = QRect(0, 0, 32, 32);
+    paletteCursor.rect = QRect(0, 0, 32, 32);
 }
 
 bool Palette::ShowSheetPage(bool keepPageOnFailure)
@@ -58,18 +58,18 @@ bool Palette::ShowSheetPage(bool keepPageOnFailure)
     SheetPage = page;
     if (a.isNull())
         return false;
-    PictureA.SetPicture(a);
+    sheetA.SetPicture(a);
     if (page == 0)
-        EmptyIconColour = PictureA.PixelAt(0, PictureA.Height() - 1);
+        EmptyIconColour = sheetA.PixelAt(0, sheetA.Height() - 1);
     if (b.isNull())
         return false;
-    PictureB.SetPicture(b);
+    sheetB.SetPicture(b);
     for (int c = 0; c <= 5; ++c) {
         for (int r = 0; r <= 14; ++r) {
             // A damaged user icon leaves its own slot blank, not the rest.
             const QImage icon = userIcon(6 * r + c, UserIconPath(6 * r + c));
             if (!icon.isNull())
-                PictureA.CopyRect(32 * c, kUserAreaTop + 32 * r, 32, 32, icon);
+                sheetA.CopyRect(32 * c, kUserAreaTop + 32 * r, 32, 32, icon);
         }
     }
     restoreEnabled = false;
@@ -93,14 +93,18 @@ QImage Palette::userIcon(int slot, const QString &path)
     return cached.image;
 }
 
-Palette::AOutcome Palette::pressSheetA(Button b, int x, int y, bool rangeShown, bool selectOnly)
+void Palette::select(int col, int row)
 {
-    const int c = x / 32, r = y / 32;
-    SelectedIconCol = c;
-    SelectedIconRow = r;
+    SelectedIconCol = col;
+    SelectedIconRow = row;
+    selectedIcon.CopyRect(0, 0, 32, 32, sheetA.Image(), QRect(32 * col, 32 * row, 32, 32));
+    paletteCursor.rect.moveTo(32 * col, 32 * row);
+}
+
+Palette::AOutcome Palette::pressIcon(Button b, int c, int r, bool rangeShown, bool selectOnly)
+{
+    select(c, r);
     const int i = 6 * r + c;
-    PictureImg1.CopyRect(0, 0, 32, 32, PictureA.Image(), QRect(32 * c, 32 * r, 32, 32));
-    Shape2.rect.moveTo(32 * c, 32 * r);
     if (i >= kFirstUserIndex) {
         if (b == Button::Left && CountIconPixels() == 0)
             return AOutcome::None;
@@ -122,59 +126,85 @@ Palette::BOutcome Palette::pressSheetB(Button b, int x, int y, bool rangeShown)
         return BOutcome::RangeRefused;
     SheetBCol = x / 32;
     SheetBRow = y / 32;
-    if (b == Button::Right && SheetBRow < PictureB.Height() / 32 - 1)
+    if (b == Button::Right && SheetBRow < sheetB.Height() / 32 - 1)
         return BOutcome::IconMenu;
-    PictureImg2.CopyRect(0, 0, 32, 32, PictureB.Image(), QRect(32 * SheetBCol, 32 * SheetBRow, 32, 32));
+    sheetBIcon.CopyRect(0, 0, 32, 32, sheetB.Image(), QRect(32 * SheetBCol, 32 * SheetBRow, 32, 32));
     return BOutcome::Stamp;
 }
 
-QPoint Palette::nextPosition() const
+QPoint Palette::nextIcon() const
 {
     int c = SelectedIconCol + 1, r = SelectedIconRow;
-    if (c > PictureA.Width() / 32 - 1) {
+    if (c > sheetA.Width() / 32 - 1) {
         c = 0;
         ++r;
-        if (r > PictureA.Height() / 32 - 1)
+        if (r > sheetA.Height() / 32 - 1)
             r = 0;
     }
-    return {32 * c + 1, 32 * r + 1};
+    return {c, r};
 }
 
-QPoint Palette::previousPosition() const
+QPoint Palette::previousIcon() const
 {
     int c = SelectedIconCol - 1, r = SelectedIconRow;
     if (c < 0) {
-        c = PictureA.Width() / 32 - 1;
+        c = sheetA.Width() / 32 - 1;
         --r;
         if (r < 0)
-            r = PictureA.Height() / 32 - 1;
+            r = sheetA.Height() / 32 - 1;
     }
-    return {32 * c + 1, 32 * r + 1};
+    return {c, r};
 }
 
 void Palette::KeepPaletteCursorVisible()
 {
-    const int r = roundHalfEven(Shape2.rect.top() / 32.0);
-    const int v = VScrollImg.value;
+    const int r = roundHalfEven(paletteCursor.rect.top() / 32.0);
+    const int v = paletteBar.value;
     if (v < r && r < v + viewportHeight / 32)
         return;
-    VScrollImg.setValue(r); // refused beyond the maximum: the palette stays
+    paletteBar.setValue(r); // refused beyond the maximum: the palette stays
 }
 
 int Palette::CountIconPixels() const
 {
-    return raster::countPixelsNot(PictureImg1.Image(), toRgb(EmptyIconColour));
+    return raster::countPixelsNot(selectedIcon.Image(), toRgb(EmptyIconColour));
 }
 
 void Palette::clickTab(int i)
 {
-    if (!VScrollImg.enabled || i < 0 || i > 3)
+    if (!paletteBar.enabled || i < 0 || i > 3)
         return;
     static constexpr int rows[4] = {0, 21, 66, 81};
-    VScrollImg.setValue(std::min(rows[i], VScrollImg.max));
+    paletteBar.setValue(std::min(rows[i], paletteBar.max));
 }
 
 void Palette::scrollChanged()
 {
-    stripTop = -32 * VScrollImg.value;
+    stripTop = -32 * paletteBar.value;
+}
+
+void Palette::TransformSheetIcon(raster::Transform kind, Sheet sheet, int c, int r)
+{
+    Picture &target = sheet == Sheet::A ? sheetA : sheetB;
+    const QRect square(32 * c, 32 * r, 32, 32);
+    if (!target.Image().rect().contains(square))
+        return;
+    raster::transformInto(target.mutableImage(), square.topLeft(), target.Image().copy(square),
+                          QRect(0, 0, 32, 32), kind);
+    restoreEnabled = true;
+}
+
+void Palette::restoreSheetIcons()
+{
+    const int shown = SheetPage;
+    SheetPage = SheetPage == 0 ? 3 : SheetPage - 1;
+    if (!ShowSheetPage())
+        SheetPage = shown; // a sheet gone since: keep the page as it is
+    restoreEnabled = false;
+}
+
+void Palette::forgetUserIcon(int slot)
+{
+    if (slot >= 0 && slot < kUserSlots)
+        iconCache_[slot] = CachedIcon();
 }

@@ -3,6 +3,7 @@
 #include "canvas/ScrollBar.h"
 #include "picture/Overlay.h"
 #include "picture/Picture.h"
+#include "picture/Raster.h"
 
 #include <QString>
 #include <array>
@@ -22,13 +23,13 @@ public:
     QString installDir;  // where MA<n>.bmp and MB<n>.bmp are
     QString dataDir;     // where the user icon files are
 
-    Picture PictureA, PictureB;
-    Picture PictureImg1{32, 32, kBlack}; // selected icon
-    Picture PictureImg2{32, 32, kBlack}; // last sheet B press
-    Overlay Shape2;                      // palette cursor on sheet A
-    ScrollBar VScrollImg;
-    int viewportHeight = 0;              // Picture3's height
-    int stripTop = 0;                    // PictureImg's top inside Picture3
+    Picture sheetA, sheetB;
+    Picture selectedIcon{32, 32, kBlack}; // what the cell and range commands place
+    Picture sheetBIcon{32, 32, kBlack};   // the icon of the last press on sheet B
+    Overlay paletteCursor;                // frames the selection on sheet A
+    ScrollBar paletteBar;
+    int viewportHeight = 0;              // the palette frame's height
+    int stripTop = 0;                    // the sheets' top inside the palette frame
 
     int SheetPage = 0;
     int SelectedIconCol = 0, SelectedIconRow = 0;
@@ -36,7 +37,7 @@ public:
     Colour EmptyIconColour = 0;
     bool restoreEnabled = false;         // the icon menu's restore entry
 
-    int stripHeight() const { return PictureA.Height() + PictureB.Height(); }
+    int stripHeight() const { return sheetA.Height() + sheetB.Height(); }
 
     QString UserIconPath(int slot) const;
     static QString sheetPath(const QString &installDir, char sheet, int page);
@@ -48,19 +49,28 @@ public:
 
     enum class Button { Left = 1, Right = 2, Middle = 4 };
 
+    // Makes the icon at column col, row row of sheet A the selection: the
+    // selected-icon buffer takes its pixels and the palette cursor frames it.
+    void select(int col, int row);
+
     // What a press on sheet A asks of the editor after selecting.
     enum class AOutcome { None, Place, Tile, IconMenu, UserIconMenu };
-    AOutcome pressSheetA(Button b, int x, int y, bool rangeShown, bool selectOnly = false);
+    // A press on the icon at (col, row), by the mouse or by a key.
+    AOutcome pressIcon(Button b, int col, int row, bool rangeShown, bool selectOnly = false);
+    // A press at (x, y) in sheet pixels.
+    AOutcome pressSheetA(Button b, int x, int y, bool rangeShown, bool selectOnly = false)
+    {
+        return pressIcon(b, x / 32, y / 32, rangeShown, selectOnly);
+    }
 
     // What a press on sheet B asks of the editor; RangeRefused means the
     // warning is due and nothing was selected.
     enum class BOutcome { RangeRefused, IconMenu, Stamp };
     BOutcome pressSheetB(Button b, int x, int y, bool rangeShown);
 
-    // Next/previous through all 486 positions of sheet A; returns the press
-    // point for the editor to run as a left press.
-    QPoint nextPosition() const;
-    QPoint previousPosition() const;
+    // Next/previous through all 486 positions of sheet A, as (column, row).
+    QPoint nextIcon() const;
+    QPoint previousIcon() const;
 
     void KeepPaletteCursorVisible();
     int CountIconPixels() const;
@@ -68,6 +78,18 @@ public:
     void clickTab(int i);
 
     int currentUserSlot = 0;             // CurrentUserSlot
+
+    // Turns or mirrors one icon of the page shown, in the sheet only: a page
+    // change or restoreSheetIcons() brings back the file's icon. The selected
+    // icon keeps what the press copied.
+    enum class Sheet { A, B };
+    void TransformSheetIcon(raster::Transform kind, Sheet sheet, int c, int r);
+    // Reloads the page shown, undoing every turn and mirror on it.
+    void restoreSheetIcons();
+
+    // The next page load reads the slot's file again, however little its
+    // size and time changed.
+    void forgetUserIcon(int slot);
 
 private:
     void scrollChanged();

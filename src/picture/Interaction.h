@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class IconMaker;
+class PreviewModel;
 class SizeDialogModel;
 
 // Everything the user answers, and every platform service the editor asks
@@ -52,11 +54,41 @@ public:
     virtual int popupMenu(Menu menu, const QStringList &entries,
                           const std::vector<bool> &enabled, QPoint globalPos) = 0;
 
-    // The map size dialog works on the model while it is open.
+    // Modal dialogs and windows. Each is a window-free model plus a thin
+    // form, and has one method here that runs the form on the model:
+    //
+    //   - The model (a plain class beside the command that uses it, never
+    //     including a widget header) holds the dialog's state and defaults,
+    //     the rules of its controls as methods (what a click or a choice
+    //     changes), and its result, read by the caller once the method has
+    //     returned (for example confirmed or cancelled). A model that lives
+    //     as long as the editor keeps the user's settings from one use to
+    //     the next.
+    //   - The form (a QDialog in the ui library) builds the controls, shows
+    //     the model's state, turns each control's signal into one call of a
+    //     model method and re-reads the model when it says it changed; it
+    //     decides nothing itself. QtInteraction makes it once and keeps it
+    //     hidden, or makes it afresh, as the dialog requires.
+    //   - run...Dialog(Model &) below opens the form modally on the model and
+    //     returns when it has closed. ScriptedInteraction answers the same
+    //     call by calling the model's methods from a test's script, so no
+    //     test waits on a modal loop.
+    //
+    // The size dialog and the preview are the two that exist: a new dialog
+    // (line, paint, label, print, ...) adds its model, its form and one
+    // virtual method here in the same shape.
+
+    // The map size dialog: choosing sizes resizes the map at once; the
+    // model's cancel puts the size back.
     virtual void runSizeDialog(SizeDialogModel &dialog) = 0;
 
-    // Preview window, modal until closed.
-    virtual void showPreview(const QImage &map, const QString &caption) = 0;
+    // The preview window, modal until closed.
+    virtual void runPreview(PreviewModel &preview) = 0;
+
+    // The icon maker window on a fresh icon maker, modal until closed. Its
+    // questions and file dialogs stand over it meanwhile; closing it runs
+    // the icon maker's RegisterOnClose.
+    virtual void runIconMaker(IconMaker &maker) = 0;
 
     virtual void openInDefaultViewer(const QString &pathOrUrl) = 0;
     virtual void setBusy(bool busy) = 0;

@@ -40,9 +40,9 @@ private slots:
         QVERIFY(QFileInfo(ed.dataDir).isDir());
         QCOMPARE(ed.caption, QStringLiteral("Rimbo８"));
         QCOMPARE(ed.previewCaption, QStringLiteral("Rimbo８ （プレビュー）"));
-        QCOMPARE(ed.LabelS, QStringLiteral("ピクセル( 320 x 256 )"));
-        QCOMPARE(ed.canvas.Picture1.size(), QSize(320, 256));
-        QCOMPARE(ed.CommonDialog1.initialDir, home.path() + "/Desktop");
+        QCOMPARE(ed.sizeLabel, QStringLiteral("ピクセル( 320 x 256 )"));
+        QCOMPARE(ed.canvas.mapPicture.size(), QSize(320, 256));
+        QCOMPARE(ed.fileDialog.initialDir, home.path() + "/Desktop");
         QVERIFY(ui.messages.empty()); // missing sheets say nothing at start-up
         ed.exitSequence();
         QCOMPARE(readFile(ed.dataDir + "/vexaL.ini"), QByteArray("Ver. 8.01   \r\n\r\n\r\n\r\n"));
@@ -78,7 +78,7 @@ private slots:
         Editor ed(ui, "/usr/local/maps", share, "/desk");
         ed.startUp();
         QCOMPARE(ed.dataDir, share + "/maps");
-        QCOMPARE(ed.CommonDialog1.initialDir, QStringLiteral("/desk"));
+        QCOMPARE(ed.fileDialog.initialDir, QStringLiteral("/desk"));
     }
 
     void badSettingsFilesStillStart_data()
@@ -99,7 +99,7 @@ private slots:
         ScriptedInteraction ui;
         Editor ed(ui, "/opt/kelvexa6", share, "/desk");
         ed.startUp();
-        QCOMPARE(ed.CommonDialog1.initialDir.isEmpty(), !folderSet);
+        QCOMPARE(ed.fileDialog.initialDir.isEmpty(), !folderSet);
         QCOMPARE(ed.caption, QStringLiteral("Rimbo８"));
         QVERIFY(ui.messages.empty());
     }
@@ -111,7 +111,7 @@ private slots:
         ScriptedInteraction ui;
         Editor ed(ui, "/opt/kelvexa6", home.path() + "/share", QString());
         ed.startUp();
-        QCOMPARE(ed.canvas.Picture1.size(), QSize(320, 256));
+        QCOMPARE(ed.canvas.mapPicture.size(), QSize(320, 256));
         QVERIFY(!ed.WriteSettings());
         ed.exitSequence(); // still ends quietly
         QVERIFY(ui.messages.empty());
@@ -129,14 +129,14 @@ private slots:
         EditorFixture f;
         f.layout(1280, height);
         const MainLayout &L = f->layout;
-        QCOMPARE(L.Picture3.width(), 209);
-        QCOMPARE(L.CommandANo.topLeft(), QPoint(200, 128));
-        QCOMPARE(L.VScrollImg, QRect(200, 177, 17, L.Picture3.height() - 49));
-        QCOMPARE(L.PictureFrm.topLeft(), QPoint(225, 73));
-        QCOMPARE(L.PictureFrm.size(), QSize(1280 - 225 - 17 - 8, height - 73 - 17 - 8));
-        QCOMPARE(L.VScroll1, QRect(1280 - 8 - 17, 73, 17, L.PictureFrm.height()));
-        QCOMPARE(L.HScroll1, QRect(225, height - 8 - 17, L.PictureFrm.width(), 17));
-        QCOMPARE(L.LabelVVer.width(), 1280);
+        QCOMPARE(L.paletteFrame.width(), 209);
+        QCOMPARE(L.pageButton.topLeft(), QPoint(200, 128));
+        QCOMPARE(L.paletteBar, QRect(200, 177, 17, L.paletteFrame.height() - 49));
+        QCOMPARE(L.mapFrame.topLeft(), QPoint(225, 73));
+        QCOMPARE(L.mapFrame.size(), QSize(1280 - 225 - 17 - 8, height - 73 - 17 - 8));
+        QCOMPARE(L.verticalBar, QRect(1280 - 8 - 17, 73, 17, L.mapFrame.height()));
+        QCOMPARE(L.horizontalBar, QRect(225, height - 8 - 17, L.mapFrame.width(), 17));
+        QCOMPARE(L.versionBand.width(), 1280);
     }
 
     void paletteRowsRoundHalfToEven()
@@ -144,18 +144,18 @@ private slots:
         EditorFixture f;
         for (auto [room, rows] : {std::pair{100, 3}, {96, 2}, {128, 4}}) {
             f->ResizeMainWindow(1280, 128 + 8 + room, 1282, 400);
-            QCOMPARE(f->layout.Picture3.height(), 32 * rows);
+            QCOMPARE(f->layout.paletteFrame.height(), 32 * rows);
         }
     }
 
     void smallWindowKeepsTheLastLayout()
     {
         EditorFixture f;
-        const QRect frame = f->layout.PictureFrm;
+        const QRect frame = f->layout.mapFrame;
         f->ResizeMainWindow(600, 200, 602, 266); // 266 pixels: below 4000 twips
-        QCOMPARE(f->layout.PictureFrm, frame);
+        QCOMPARE(f->layout.mapFrame, frame);
         f->ResizeMainWindow(600, 300, 602, 324);
-        QVERIFY(f->layout.PictureFrm != frame);
+        QVERIFY(f->layout.mapFrame != frame);
     }
 
     void keyboardMap_data()
@@ -166,14 +166,14 @@ private slots:
         QTest::addColumn<bool>("rangeShown");
         QTest::addColumn<int>("menus");
         // Cursor starts at (64, 64) on a 10 x 8 map.
-        QTest::newRow("left") << 37 << 0 << QPoint(32, 64) << false << 0;
-        QTest::newRow("shift+up") << 38 << 1 << QPoint(64, 32) << false << 0;
-        QTest::newRow("right with alt") << 39 << 4 << QPoint(96, 64) << false << 0;
-        QTest::newRow("down") << 40 << 0 << QPoint(64, 96) << false << 0;
-        QTest::newRow("ctrl+a") << 65 << 2 << QPoint(288, 224) << true << 1;
-        QTest::newRow("ctrl+shift+a") << 65 << 3 << QPoint(64, 64) << false << 0;
-        QTest::newRow("plain a") << 65 << 0 << QPoint(64, 64) << false << 0;
-        QTest::newRow("ctrl+space") << 32 << 2 << QPoint(64, 64) << false << 0;
+        QTest::newRow("left") << int(Key::Left) << int(NoModifier) << QPoint(32, 64) << false << 0;
+        QTest::newRow("shift+up") << int(Key::Up) << int(ShiftModifier) << QPoint(64, 32) << false << 0;
+        QTest::newRow("right with alt") << int(Key::Right) << int(AltModifier) << QPoint(96, 64) << false << 0;
+        QTest::newRow("down") << int(Key::Down) << int(NoModifier) << QPoint(64, 96) << false << 0;
+        QTest::newRow("ctrl+a") << int(Key::A) << int(CtrlModifier) << QPoint(288, 224) << true << 1;
+        QTest::newRow("ctrl+shift+a") << int(Key::A) << int(CtrlModifier | ShiftModifier) << QPoint(64, 64) << false << 0;
+        QTest::newRow("plain a") << int(Key::A) << int(NoModifier) << QPoint(64, 64) << false << 0;
+        QTest::newRow("ctrl+space") << int(Key::Space) << int(CtrlModifier) << QPoint(64, 64) << false << 0;
         QTest::newRow("unlisted key") << 27 << 0 << QPoint(64, 64) << false << 0;
     }
     void keyboardMap()
@@ -195,27 +195,27 @@ private slots:
     {
         EditorFixture f;
         f->windowToGlobal = [](QPoint p) { return p + QPoint(1000, 2000); };
-        f->KeyDown(65, 2);
+        f->KeyDown(Key::A, CtrlModifier);
         QCOMPARE(f->canvas.rangeRect(), QRect(0, 0, 320, 256));
-        QVERIFY(!f->canvas.Line3.visible);
+        QVERIFY(!f->canvas.rangeDiagonal.visible);
         QCOMPARE(f.ui.menus.at(0).menu, Interaction::Menu::Range);
         QCOMPARE(f.ui.menus.at(0).pos, QPoint(1225, 2073));
-        QCOMPARE(f.ui.menus.at(0).entries, Editor::rangeMenuCaptions());
+        QCOMPARE(f.ui.menus.at(0).entries, rangeMenuCaptions());
     }
 
     void arrowsStayOnTheMap()
     {
         EditorFixture f;
         f->canvas.moveCursor(288, 224);
-        f->KeyDown(39, 0);
-        f->KeyDown(40, 0);
+        f->KeyDown(Key::Right, NoModifier);
+        f->KeyDown(Key::Down, NoModifier);
         QCOMPARE(f->canvas.cursorPos(), QPoint(288, 224));
         // A cursor left outside a smaller map comes back only by Left and Up.
         f->canvas.moveCursor(640, 640);
-        f->KeyDown(39, 0);
+        f->KeyDown(Key::Right, NoModifier);
         QCOMPARE(f->canvas.cursorPos(), QPoint(640, 640));
-        f->KeyDown(37, 0);
-        f->KeyDown(38, 0);
+        f->KeyDown(Key::Left, NoModifier);
+        f->KeyDown(Key::Up, NoModifier);
         QCOMPARE(f->canvas.cursorPos(), QPoint(608, 608));
     }
 
@@ -227,16 +227,16 @@ private slots:
             d.setListIndex(1, 61);
             d.ok();
         };
-        f->RunToolbarCommand(13, 1);
+        f->RunToolbarCommand(ToolbarButton::Size, 1);
         f->PushUndo();
-        QVERIFY(f->canvas.VScroll1.setValue(320));
-        QVERIFY(f->canvas.HScroll1.setValue(96));
-        f->KeyDown(90, 2);
-        QCOMPARE(f->canvas.VScroll1.value, 320);
-        QCOMPARE(f->canvas.HScroll1.value, 96);
+        QVERIFY(f->canvas.verticalBar.setValue(320));
+        QVERIFY(f->canvas.horizontalBar.setValue(96));
+        f->KeyDown(Key::Z, CtrlModifier);
+        QCOMPARE(f->canvas.verticalBar.value, 320);
+        QCOMPARE(f->canvas.horizontalBar.value, 96);
         QCOMPARE(f->canvas.mapPos, QPoint(32 - 96, 32 - 320));
         QVERIFY(f.ui.messages.empty());
-        f->KeyDown(90, 2);
+        f->KeyDown(Key::Z, CtrlModifier);
         QCOMPARE(f.ui.messages.back().text, QStringLiteral("戻せません"));
     }
 
@@ -265,15 +265,15 @@ private slots:
         EditorFixture f;
         f->canvas.resizeMap(2048, 2048);
         f.layout(1280, 1000);
-        f->palette.VScrollImg.enabled = true;
-        f->palette.VScrollImg.max = 80;
-        QVERIFY(f->palette.VScrollImg.setValue(2));
-        QVERIFY(f->canvas.VScroll1.setValue(64));
-        QVERIFY(f->canvas.HScroll1.setValue(64));
+        f->palette.paletteBar.enabled = true;
+        f->palette.paletteBar.max = 80;
+        QVERIFY(f->palette.paletteBar.setValue(2));
+        QVERIFY(f->canvas.verticalBar.setValue(64));
+        QVERIFY(f->canvas.horizontalBar.setValue(64));
         f->wheel(Editor::WheelZone(zone), delta);
-        QCOMPARE(f->palette.VScrollImg.value, palette);
-        QCOMPARE(f->canvas.VScroll1.value, v);
-        QCOMPARE(f->canvas.HScroll1.value, h);
+        QCOMPARE(f->palette.paletteBar.value, palette);
+        QCOMPARE(f->canvas.verticalBar.value, v);
+        QCOMPARE(f->canvas.horizontalBar.value, h);
     }
 
     void wheelZones()
@@ -282,12 +282,12 @@ private slots:
         f->canvas.resizeMap(2048, 2048);
         f.layout(1280, 1000);
         const MainLayout &L = f->layout;
-        QCOMPARE(f->wheelZone({L.PictureFrm.left() - 1, 900}), Editor::WheelZone::Palette);
-        QCOMPARE(f->wheelZone({600, L.HScroll1.top()}), Editor::WheelZone::HorizontalBar);
-        QCOMPARE(f->wheelZone({600, L.HScroll1.top() - 1}), Editor::WheelZone::Map);
+        QCOMPARE(f->wheelZone({L.mapFrame.left() - 1, 900}), Editor::WheelZone::Palette);
+        QCOMPARE(f->wheelZone({600, L.horizontalBar.top()}), Editor::WheelZone::HorizontalBar);
+        QCOMPARE(f->wheelZone({600, L.horizontalBar.top() - 1}), Editor::WheelZone::Map);
         f->canvas.resizeMap(320, 256);
         f.layout(1280, 1000); // the horizontal bar is disabled now
-        QCOMPARE(f->wheelZone({600, L.HScroll1.top() + 2}), Editor::WheelZone::Map);
+        QCOMPARE(f->wheelZone({600, L.horizontalBar.top() + 2}), Editor::WheelZone::Map);
     }
 
     void keyText_data()
@@ -332,11 +332,33 @@ private slots:
     void toolbarHelpAndHomePage()
     {
         EditorFixture f;
-        f->RunToolbarCommand(0, 1);
-        f->RunToolbarCommand(1, 1);
+        f->RunToolbarCommand(ToolbarButton::Help, 1);
+        f->RunToolbarCommand(ToolbarButton::HomePage, 1);
         QCOMPARE(f.ui.opened.size(), 2);
         QVERIFY(f.ui.opened[0].endsWith("/kelvexa.htm"));
         QVERIFY(f.ui.opened[1].endsWith("#contact") || f.ui.opened[1].startsWith("http"));
+    }
+
+    void menusAndToolbarKeepTheirNumbering()
+    {
+        // Menu entries and toolbar slots are numbered as the window always
+        // numbered them: separators and the missing cell entry 9 hold places.
+        const QStringList cell = cellMenuCaptions();
+        QCOMPARE(cell.size(), 21);
+        QCOMPARE(cell[int(CellMenuEntry::Paste)], QStringLiteral("貼り付け"));
+        QCOMPARE(cell[9], QString());
+        for (CellMenuEntry e : {CellMenuEntry::Separator5, CellMenuEntry::Separator10, CellMenuEntry::Separator14})
+            QCOMPARE(cell[int(e)], QStringLiteral("-"));
+        QCOMPARE(cell[int(CellMenuEntry::Text)], QStringLiteral("文字"));
+        const QStringList range = rangeMenuCaptions();
+        QCOMPARE(range.size(), 13);
+        QCOMPARE(range[int(RangeMenuEntry::Separator4)], QStringLiteral("-"));
+        QCOMPARE(range[int(RangeMenuEntry::Circle)], QStringLiteral("円を描く"));
+        const MainLayout layout;
+        QCOMPARE(layout.toolbarButtons[int(ToolbarButton::Size)], QRect(520, 16, 48, 48));
+        QCOMPARE(layout.toolbarButtons[int(ToolbarButton::New)], QRect(8, 16, 48, 48));
+        QVERIFY(layout.toolbarButtons[2].isNull());
+        QCOMPARE(QString::fromUtf8(toolbarEntry(int(ToolbarButton::Undo))->tooltip), QStringLiteral("元に戻す"));
     }
 
     void toolbarHidesTheRangeExceptForCopy()
@@ -344,7 +366,7 @@ private slots:
         EditorFixture f;
         f->mapButtonDown(1, 10, 10, {});
         f->mapMouseMove(100, 100);
-        f->RunToolbarCommand(3, 1);
+        f->RunToolbarCommand(ToolbarButton::Copy, 1);
         // Copy with a range copies the range and leaves it to the command.
         f->RunToolbarCommand(99, 1);
         QVERIFY(!f->canvas.rangeShown());

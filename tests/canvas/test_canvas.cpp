@@ -14,7 +14,7 @@ void drag(Editor &ed, QPoint from, QPoint to)
 void mark(Editor &ed, Colour c)
 {
     ed.PushUndo();
-    ed.canvas.Picture1.FillBox(0, 0, 31, 31, c);
+    ed.canvas.mapPicture.FillBox(0, 0, 31, 31, c);
 }
 
 } // namespace
@@ -49,8 +49,8 @@ private slots:
         drag(*f, from, to);
         QVERIFY(f->canvas.rangeShown());
         QCOMPARE(f->canvas.rangeRect(), frame);
-        QVERIFY(f->canvas.Line3.visible);
-        QCOMPARE(f->canvas.Line3.line, diagonal);
+        QVERIFY(f->canvas.rangeDiagonal.visible);
+        QCOMPARE(f->canvas.rangeDiagonal.line, diagonal);
         QCOMPARE(f->canvas.cursorPos(), cursor);
     }
 
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(f.ui.menus.size(), size_t(1));
         const auto &m = f.ui.menus[0];
         QCOMPARE(m.menu, Interaction::Menu::Cell);
-        QCOMPARE(m.entries, Editor::cellMenuCaptions());
+        QCOMPARE(m.entries, cellMenuCaptions());
         QCOMPARE(m.entries[9], QString()); // there is no entry 9
         QVERIFY(!m.enabled[4]);            // nothing to paste
         QCOMPARE(f->canvas.cursorPos(), QPoint(64, 32));
@@ -111,7 +111,7 @@ private slots:
         QVERIFY(f->canvas.RangeDragActive); // the window surface leaves the flag alone
         drag(*f, {40, 40}, {100, 100});
         f->HideRange();
-        QVERIFY(!f->canvas.rangeShown() && !f->canvas.Line3.visible && !f->canvas.RangeDragActive);
+        QVERIFY(!f->canvas.rangeShown() && !f->canvas.rangeDiagonal.visible && !f->canvas.RangeDragActive);
     }
 
     void layoutCentresOrScrolls()
@@ -120,14 +120,14 @@ private slots:
         MapCanvas &c = f->canvas;
         c.frameSize = QSize(320, 500);
         c.LayoutMapCanvas(); // 320 x 256 map: as wide as the frame
-        QVERIFY(c.HScroll1.enabled);
-        QCOMPARE(c.HScroll1.max, 64);
+        QVERIFY(c.horizontalBar.enabled);
+        QCOMPARE(c.horizontalBar.max, 64);
         QCOMPARE(c.mapPos.x(), 32);
-        QVERIFY(!c.VScroll1.enabled);
+        QVERIFY(!c.verticalBar.enabled);
         QCOMPARE(c.mapPos.y(), (500 - 256) / 2);
-        QVERIFY(c.HScroll1.setValue(64));
+        QVERIFY(c.horizontalBar.setValue(64));
         QCOMPARE(c.mapPos.x(), -32); // the far edge stands 32 pixels inside
-        QVERIFY(!c.HScroll1.setValue(65));
+        QVERIFY(!c.horizontalBar.setValue(65));
     }
 
     void keepCursorInView_data()
@@ -155,7 +155,7 @@ private slots:
             c.resizeMap(vertical ? 320 : map, vertical ? map : 320);
             c.frameSize = vertical ? QSize(1000, frame) : QSize(frame, 1000);
             c.LayoutMapCanvas();
-            ScrollBar &bar = vertical ? c.VScroll1 : c.HScroll1;
+            ScrollBar &bar = vertical ? c.verticalBar : c.horizontalBar;
             bar.setValue(value);
             c.moveCursor(vertical ? 0 : cursor, vertical ? cursor : 0);
             vertical ? c.KeepCursorInViewY() : c.KeepCursorInViewX();
@@ -184,7 +184,7 @@ private slots:
         // Before edit k the cell held colour k - 1 (white before the first).
         for (int k = 5; k >= 1; --k) {
             f->RestoreUndo(0);
-            QCOMPARE(f->canvas.Picture1.PixelAt(0, 0), colours[k - 1]);
+            QCOMPARE(f->canvas.mapPicture.PixelAt(0, 0), colours[k - 1]);
         }
         QVERIFY(f.ui.messages.empty());
         f->RestoreUndo(0);
@@ -202,12 +202,12 @@ private slots:
             d.setListIndex(1, 15 - 3);
             d.ok();
         };
-        f->RunToolbarCommand(13, 1);
-        QCOMPARE(f->canvas.Picture1.size(), QSize(640, 480));
+        f->RunToolbarCommand(ToolbarButton::Size, 1);
+        QCOMPARE(f->canvas.mapPicture.size(), QSize(640, 480));
         f->RestoreUndo(0);
-        QCOMPARE(f->canvas.Picture1.size(), QSize(320, 256));
-        QCOMPARE(f->canvas.Picture1.PixelAt(0, 0), kWhite);
-        QCOMPARE(f->LabelS, QStringLiteral("ピクセル( 640 x 480 )")); // only the dialog rewrites it
+        QCOMPARE(f->canvas.mapPicture.size(), QSize(320, 256));
+        QCOMPARE(f->canvas.mapPicture.PixelAt(0, 0), kWhite);
+        QCOMPARE(f->sizeLabel, QStringLiteral("ピクセル( 640 x 480 )")); // only the dialog rewrites it
     }
 
     void undoAfterUndoAndNewEdit()
@@ -218,9 +218,9 @@ private slots:
         f->RestoreUndo(0); // back to colour 1; the state with 2 is gone
         mark(*f, 0x000003);
         f->RestoreUndo(0);
-        QCOMPARE(f->canvas.Picture1.PixelAt(0, 0), Colour(0x000001));
+        QCOMPARE(f->canvas.mapPicture.PixelAt(0, 0), Colour(0x000001));
         f->RestoreUndo(0);
-        QCOMPARE(f->canvas.Picture1.PixelAt(0, 0), kWhite);
+        QCOMPARE(f->canvas.mapPicture.PixelAt(0, 0), kWhite);
     }
 
     void newMapClearsWithoutRecording()
@@ -231,54 +231,54 @@ private slots:
             d.setListIndex(1, 12);
             d.ok();
         };
-        f->RunToolbarCommand(13, 1);
+        f->RunToolbarCommand(ToolbarButton::Size, 1);
         mark(*f, 0x000001);
         f->canvas.moveCursor(64, 64);
         f.ui.answers.push_back(Interaction::Answer::No);
-        f->RunToolbarCommand(11, 1);
-        QCOMPARE(f->canvas.Picture1.PixelAt(0, 0), Colour(0x000001));
+        f->RunToolbarCommand(ToolbarButton::New, 1);
+        QCOMPARE(f->canvas.mapPicture.PixelAt(0, 0), Colour(0x000001));
         f.ui.answers.push_back(Interaction::Answer::Yes);
-        f->RunToolbarCommand(11, 1);
+        f->RunToolbarCommand(ToolbarButton::New, 1);
         const auto &q = f.ui.messages.back();
         QCOMPARE(q.title, QStringLiteral("新規作成"));
         QCOMPARE(q.text, QStringLiteral("現在の編集を破棄しますか？"));
         QCOMPARE(q.defaultButton, Interaction::Answer::No);
-        QCOMPARE(f->canvas.Picture1.size(), QSize(640, 480));
-        QCOMPARE(f->canvas.Picture1.PixelAt(0, 0), kWhite);
+        QCOMPARE(f->canvas.mapPicture.size(), QSize(640, 480));
+        QCOMPARE(f->canvas.mapPicture.PixelAt(0, 0), kWhite);
         QCOMPARE(f->canvas.cursorPos(), QPoint(64, 64));
         f->RestoreUndo(0); // the state saved by the last edit, not the cleared content
-        QCOMPARE(f->canvas.Picture1.PixelAt(0, 0), kWhite);
-        QCOMPARE(f->canvas.Picture1.PixelAt(639, 479), kWhite);
+        QCOMPARE(f->canvas.mapPicture.PixelAt(0, 0), kWhite);
+        QCOMPARE(f->canvas.mapPicture.PixelAt(639, 479), kWhite);
     }
 
     void sizeDialogResizesLiveAndCancelRestores()
     {
         EditorFixture f;
-        f->canvas.Picture1.FillBox(0, 0, 319, 255, 0x00FF00);
+        f->canvas.mapPicture.FillBox(0, 0, 319, 255, 0x00FF00);
         f->canvas.moveCursor(96, 96);
         QSize during;
         f.ui.sizeDialogScript = [&](SizeDialogModel &d) {
             QCOMPARE(d.tag(0), QStringLiteral("10"));
             QCOMPARE(d.pixelLabel(1), QStringLiteral("256"));
             d.setListIndex(0, 0); // 3 columns, at once
-            during = f->canvas.Picture1.size();
+            during = f->canvas.mapPicture.size();
             QCOMPARE(d.pixelLabel(0), QStringLiteral("96"));
             QCOMPARE(f->canvas.cursorPos(), QPoint(0, 0));
             d.cancel();
         };
-        f->RunToolbarCommand(13, 1);
+        f->RunToolbarCommand(ToolbarButton::Size, 1);
         QCOMPARE(during, QSize(96, 256));
-        QCOMPARE(f->canvas.Picture1.size(), QSize(320, 256));
-        QCOMPARE(f->canvas.Picture1.PixelAt(95, 0), Colour(0x00FF00));
-        QCOMPARE(f->canvas.Picture1.PixelAt(96, 0), kWhite); // cut-off columns come back white
-        QCOMPARE(f->LabelS, QStringLiteral("ピクセル( 320 x 256 )"));
+        QCOMPARE(f->canvas.mapPicture.size(), QSize(320, 256));
+        QCOMPARE(f->canvas.mapPicture.PixelAt(95, 0), Colour(0x00FF00));
+        QCOMPARE(f->canvas.mapPicture.PixelAt(96, 0), kWhite); // cut-off columns come back white
+        QCOMPARE(f->sizeLabel, QStringLiteral("ピクセル( 320 x 256 )"));
 
         // OK without touching a list changes nothing, the cursor included.
         f->canvas.moveCursor(64, 32);
         f.ui.sizeDialogScript = nullptr;
-        f->RunToolbarCommand(13, 1);
+        f->RunToolbarCommand(ToolbarButton::Size, 1);
         QCOMPARE(f->canvas.cursorPos(), QPoint(64, 32));
-        QCOMPARE(f->canvas.Picture1.size(), QSize(320, 256));
+        QCOMPARE(f->canvas.mapPicture.size(), QSize(320, 256));
     }
 
     void largestMap()
@@ -289,10 +289,10 @@ private slots:
             d.setListText(1, QStringLiteral("64"));
             d.ok();
         };
-        f->RunToolbarCommand(13, 1);
-        QCOMPARE(f->canvas.Picture1.size(), QSize(2048, 2048));
-        QCOMPARE(f->LabelS, QStringLiteral("ピクセル( 2048 x 2048 )"));
-        QVERIFY(f->canvas.VScroll1.enabled && f->canvas.HScroll1.enabled);
+        f->RunToolbarCommand(ToolbarButton::Size, 1);
+        QCOMPARE(f->canvas.mapPicture.size(), QSize(2048, 2048));
+        QCOMPARE(f->sizeLabel, QStringLiteral("ピクセル( 2048 x 2048 )"));
+        QVERIFY(f->canvas.verticalBar.enabled && f->canvas.horizontalBar.enabled);
     }
 };
 

@@ -14,7 +14,7 @@ check() { if eval "$2"; then ok "$1"; else bad "$1"; fi; }
 cleanup() {
     [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
-    rm -rf "$TMP"
+    [ -n "${E2E_KEEP:-}" ] && echo "kept $TMP" || rm -rf "$TMP"
 }
 trap cleanup EXIT
 
@@ -134,6 +134,61 @@ check "closing the window ends the program" "! kill -0 $APP_PID 2>/dev/null"
 APP_PID=
 printf 'Ver. 8.01   \r\n\r\n\r\n\r\n' >"$TMP/expected.ini"
 check "the settings file holds the version and three empty lines, CR LF" "cmp -s '$TMP/expected.ini' '$XDG_DATA_HOME/kelvexa6/vexaL.ini'"
+
+# User icons: a picture registered into the first user slot through the
+# palette's menu and the real file dialog is there after a restart, on every page.
+start_app() {
+    "$APP" >>"$TMP/app.log" 2>&1 &
+    APP_PID=$!
+    wait_for '^Rimbo８$' 1 && MAIN=$(windows '^Rimbo８$' | head -1) && sleep 1
+}
+close_app() {
+    "$XCLOSE" "$MAIN"
+    for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.2; done
+    APP_PID=
+}
+convert -size 64x48 xc:'#1E50B4' "$TMP/out/usericon.bmp"
+# The screen row where the user icon area starts, once its tab scrolled the
+# palette as far as it goes: the first empty-slot magenta in the palette column.
+user_area_y() {
+    convert "$TMP/$1.png" -crop 1x800+24+128 +repage txt:- 2>/dev/null |
+        awk -F'[,:]' '/#FF00FE/ { print 128 + $2; exit }'
+}
+start_app
+xdotool mousemove $((8 + 2 * 48 + 24)) 96 click 1   # the third tab: the user icon area
+sleep 0.5
+shot usericon-tab
+UY=$(user_area_y usericon-tab)
+xdotool mousemove $((8 + 16)) $((${UY:-128} + 16)) click 3  # slot 0
+for _ in $(seq 50); do
+    [ "$(xdotool search --onlyvisible --class kelvexa 2>/dev/null | wc -l)" -ge 2 ] && break
+    sleep 0.1
+done
+xdotool key Down Return
+for _ in $(seq 50); do
+    [ "$(xdotool search --onlyvisible --class kelvexa 2>/dev/null | wc -l)" -ge 2 ] && break
+    sleep 0.1
+done
+sleep 0.5
+xdotool type --delay 10 "$TMP/out/usericon.bmp"
+xdotool key Return
+for _ in $(seq 50); do [ -s "$XDG_DATA_HOME/kelvexa6/vexaUserIcon00" ] && break; sleep 0.2; done
+check "registering a picture writes the slot's file as a 32 x 32 BMP" \
+    "file '$XDG_DATA_HOME/kelvexa6/vexaUserIcon00' | grep -q 'PC bitmap.* 32 x 32 x 24'"
+close_app
+start_app
+xdotool mousemove $((8 + 2 * 48 + 24)) 96 click 1
+sleep 0.5
+shot usericon-page0
+xdotool mousemove $((200 + 8)) $((128 + 24)) click 1  # the page button
+sleep 0.5
+xdotool mousemove $((8 + 2 * 48 + 24)) 96 click 1
+sleep 0.5
+shot usericon-page1
+u0=$(pixel usericon-page0 $((8 + 16)) $((${UY:-128} + 16)))
+u1=$(pixel usericon-page1 $((8 + 16)) $((${UY:-128} + 16)))
+check "after a restart the user icon shows on two pages ($u0 $u1)" "[ '$u0' = 1E50B4 ] && [ '$u1' = 1E50B4 ]"
+close_app
 
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]

@@ -99,6 +99,17 @@ QString firstDifference(const QImage &actual, const QImage &expected)
         QVERIFY2(diff_.isEmpty(), qPrintable(diff_));                            \
     } while (false)
 
+// The menu entries that turn and mirror, in the order of raster::Transform.
+const CellMenuEntry cellTransform[] = {CellMenuEntry::Turn, CellMenuEntry::MirrorLeftRight,
+                                       CellMenuEntry::MirrorTopBottom};
+const RangeMenuEntry rangeTransform[] = {RangeMenuEntry::Turn, RangeMenuEntry::MirrorLeftRight,
+                                         RangeMenuEntry::MirrorTopBottom};
+
+CellMenuEntry enlargeEntry(int k)
+{
+    return k == 2 ? CellMenuEntry::Enlarge2 : k == 3 ? CellMenuEntry::Enlarge3 : CellMenuEntry::Enlarge4;
+}
+
 // An editor over a 10 x 8 cell map of noise, with sheets made up here: sheet
 // A of noise icons and a three-row sheet B whose last row holds the tools.
 struct Session : EditorFixture {
@@ -107,20 +118,20 @@ struct Session : EditorFixture {
     Session()
     {
         Editor &e = **this;
-        e.palette.PictureA.SetPicture(noise(192, 2592, 1));
-        e.palette.PictureB.SetPicture(noise(192, 32 * kSheetBRows, 2));
+        e.palette.sheetA.SetPicture(noise(192, 2592, 1));
+        e.palette.sheetB.SetPicture(noise(192, 32 * kSheetBRows, 2));
         e.palette.EmptyIconColour = 0x123456;
         selectIcon(2, 1);
-        e.canvas.Picture1.SetPicture(noise(320, 256, 3));
+        e.canvas.mapPicture.SetPicture(noise(320, 256, 3));
     }
     Editor &e() { return **this; }
-    QImage map() { return e().canvas.Picture1.Image(); }
-    QImage sheetIcon(int c, int r) { return e().palette.PictureA.Image().copy(32 * c, 32 * r, 32, 32); }
+    QImage map() { return e().canvas.mapPicture.Image(); }
+    QImage sheetIcon(int c, int r) { return e().palette.sheetA.Image().copy(32 * c, 32 * r, 32, 32); }
     void selectIcon(int c, int r)
     {
         e().palette.SelectedIconCol = c;
         e().palette.SelectedIconRow = r;
-        e().palette.PictureImg1.SetPicture(sheetIcon(c, r));
+        e().palette.selectedIcon.SetPicture(sheetIcon(c, r));
     }
     void cursorAt(int col, int row) { e().canvas.moveCursor(32 * col, 32 * row); }
     void range(int col, int row, int cols, int rows) { e().canvas.showRange(QRect(32 * col, 32 * row, 32 * cols, 32 * rows)); }
@@ -194,10 +205,10 @@ void TestEdit::transforms()
     for (int i = 0; i < times; ++i) {
         if (asRange) {
             s.range(area.x(), area.y(), area.width(), area.height());
-            s->runRangeMenu(5 + kind);
+            s->runRangeMenu(rangeTransform[kind]);
         } else {
             s.cursorAt(area.x(), area.y());
-            s->runCellMenu(6 + kind);
+            s->runCellMenu(cellTransform[kind]);
         }
         expected = drawnOver(expected, px.topLeft(), expectedTransform(regionOf(expected, px), Transform(kind)));
     }
@@ -214,7 +225,7 @@ void TestEdit::turnOfOblongRangeRefused()
     Session s;
     const QImage before = s.map();
     s.range(2, 2, 3, 2);
-    s->runRangeMenu(5);
+    s->runRangeMenu(RangeMenuEntry::Turn);
     QCOMPARE(s.ui.messages.size(), size_t(1));
     QCOMPARE(s.ui.messages[0].title, QStringLiteral("選択範囲を回転"));
     QCOMPARE(s.ui.messages[0].text, kSquareOnly);
@@ -258,7 +269,7 @@ void TestEdit::undoHistorySurvivesManyRangeEdits()
     std::vector<QImage> states{s.map().copy()};
     for (int i = 0; i < 8; ++i) {
         s.range(i % 3, 1, 4, 4);
-        s->runRangeMenu(i % 2 ? 0 : 5);
+        s->runRangeMenu(i % 2 ? RangeMenuEntry::Tile : RangeMenuEntry::Turn);
         states.push_back(s.map().copy());
     }
     for (int back = 1; back <= 5; ++back) {
@@ -284,18 +295,18 @@ void TestEdit::enlarge()
     QFETCH(int, k);
     QFETCH(QPoint, cell);
     Session s;
-    s->palette.Shape2.rect.moveTo(96, 320);
+    s->palette.paletteCursor.rect.moveTo(96, 320);
     s.cursorAt(cell.x(), cell.y());
     const QImage before = s.map();
     const QImage icon = s.sheetIcon(2, 1);
-    s->runCellMenu(9 + k);
+    s->runCellMenu(enlargeEntry(k));
 
     QImage block(32 * k, 32 * k, QImage::Format_RGB32);
     for (int y = 0; y < block.height(); ++y)
         for (int x = 0; x < block.width(); ++x)
             block.setPixel(x, y, icon.pixel(x / k, y / k));
     COMPARE_IMAGES(s.map(), drawnOver(before, cell * 32, block));
-    QCOMPARE(s->palette.Shape2.rect, QRect(64, 32, 32, 32));
+    QCOMPARE(s->palette.paletteCursor.rect, QRect(64, 32, 32, 32));
 }
 
 // ------------------------------------------------------------ tile
@@ -305,17 +316,17 @@ void TestEdit::tileRange()
     Session s;
     const QImage before = s.map();
     // Turned in the sheet after it was chosen: the range gets it as the sheet shows it.
-    s->palette.PictureA.mutableImage().setPixel(64, 32, 0xFF010203);
+    s->palette.sheetA.mutableImage().setPixel(64, 32, 0xFF010203);
     const QImage icon = s.sheetIcon(2, 1);
     s.range(7, 6, 4, 3); // reaches past the right and bottom edges
-    s->runRangeMenu(0);
+    s->runRangeMenu(RangeMenuEntry::Tile);
 
     QImage expected = before;
     for (int r = 6; r < 9; ++r)
         for (int c = 7; c < 11; ++c)
             expected = drawnOver(expected, QPoint(32 * c, 32 * r), icon);
     COMPARE_IMAGES(s.map(), expected);
-    QCOMPARE(s->palette.PictureImg1.Image(), icon);
+    QCOMPARE(s->palette.selectedIcon.Image(), icon);
     QCOMPARE(s.ui.busyCalls, 1);
     QCOMPARE(s.ui.busyDepth, 0);
 }
@@ -327,19 +338,19 @@ void TestEdit::copyAndPaste()
     Session s;
     const QImage before = s.map();
     s.range(1, 1, 3, 2);
-    s->runRangeMenu(3);
+    s->runRangeMenu(RangeMenuEntry::Copy);
     QCOMPARE(s.ui.clipboard.size(), QSize(96, 64));
     COMPARE_IMAGES(s.ui.clipboard, before.copy(32, 32, 96, 64));
     QVERIFY(!s->canvas.rangeShown());
-    QVERIFY(!s->canvas.Line3.visible);
+    QVERIFY(!s->canvas.rangeDiagonal.visible);
     QVERIFY(s->undo.empty());
 
     s.cursorAt(8, 7); // two columns and one row left on the map
-    s->KeyDown(86, 2);
+    s->KeyDown(Key::V, CtrlModifier);
     COMPARE_IMAGES(s.map(), drawnOver(before, QPoint(256, 224), s.ui.clipboard));
 
     s.cursorAt(5, 0);
-    s->runCellMenu(3);
+    s->runCellMenu(CellMenuEntry::Copy);
     QCOMPARE(s.ui.clipboard.size(), QSize(32, 32));
     COMPARE_IMAGES(s.ui.clipboard, s.map().copy(160, 0, 32, 32));
 }
@@ -373,7 +384,7 @@ void TestEdit::pasteForeignBitmaps()
     s.ui.clipboard = bitmap;
     s.ui.hasImage = true;
     s.cursorAt(1, 1);
-    s->runCellMenu(4);
+    s->runCellMenu(CellMenuEntry::Paste);
     QImage want = drawnOver(before, QPoint(32, 32), solid(40, 20, expected));
     // Rounding of the blend may differ by one step.
     for (int y = 32; y < 52; ++y)
@@ -392,7 +403,7 @@ void TestEdit::pasteWithoutBitmap()
     Session s;
     const QImage before = s.map();
     s.ui.hasImage = false; // text only
-    s->runCellMenu(4);
+    s->runCellMenu(CellMenuEntry::Paste);
     QCOMPARE(s.ui.messages.size(), size_t(1));
     QCOMPARE(s.ui.messages[0].text, kPasteFirst);
     QCOMPARE(s.ui.messages[0].title, s->caption);
@@ -408,7 +419,7 @@ void TestEdit::copyRangeBeyondMapReadsWhite()
     Session s;
     const QImage before = s.map();
     s->canvas.showRange(QRect(-32, 224, 96, 64));
-    s->KeyDown(67, 2);
+    s->KeyDown(Key::C, CtrlModifier);
     QImage expected = solid(96, 64, kWhitePixel);
     expected = drawnOver(expected, QPoint(32, 0), before.copy(0, 224, 64, 32));
     COMPARE_IMAGES(s.ui.clipboard, expected);
@@ -425,11 +436,11 @@ void TestEdit::sheetB_data()
 
     const int tools = Session::kSheetBRows - 1;
     QTest::addRow("icon") << -1 << QPoint(1, 0) << true;
-    QTest::addRow("prefectural plate") << 15 << QPoint(0, tools) << true;
-    QTest::addRow("national plate") << 16 << QPoint(1, tools) << true;
-    QTest::addRow("interchange name") << 17 << QPoint(2, tools) << false;
-    QTest::addRow("paint") << 18 << QPoint(3, tools) << false;
-    QTest::addRow("text") << 20 << QPoint(5, tools) << false;
+    QTest::addRow("prefectural plate") << int(CellMenuEntry::PrefecturalRoadNumber) << QPoint(0, tools) << true;
+    QTest::addRow("national plate") << int(CellMenuEntry::NationalRoadNumber) << QPoint(1, tools) << true;
+    QTest::addRow("interchange name") << int(CellMenuEntry::InterchangeName) << QPoint(2, tools) << false;
+    QTest::addRow("paint") << int(CellMenuEntry::Paint) << QPoint(3, tools) << false;
+    QTest::addRow("text") << int(CellMenuEntry::Text) << QPoint(5, tools) << false;
 }
 
 void TestEdit::sheetB()
@@ -440,12 +451,12 @@ void TestEdit::sheetB()
     Session s;
     // The icon's key colour (its top-left pixel) also lies inside it.
     const QRgb key = 0xFF00FF00;
-    QImage sheet = s->palette.PictureB.Image();
+    QImage sheet = s->palette.sheetB.Image();
     const QPoint o = icon * 32;
     sheet.setPixel(o, key);
     for (int i = 5; i < 15; ++i)
         sheet.setPixel(o + QPoint(i, 20), key);
-    s->palette.PictureB.SetPicture(sheet);
+    s->palette.sheetB.SetPicture(sheet);
     const QImage stamp = sheet.copy(o.x(), o.y(), 32, 32);
 
     s.cursorAt(4, 3);
@@ -453,7 +464,7 @@ void TestEdit::sheetB()
     if (cellMenu < 0)
         s->pressSheetB(1, o.x() + 3, o.y() + 3);
     else
-        s->runCellMenu(cellMenu);
+        s->runCellMenu(CellMenuEntry(cellMenu));
 
     QCOMPARE(s->palette.SheetBCol, icon.x());
     QCOMPARE(s->palette.SheetBRow, icon.y());
@@ -512,7 +523,7 @@ void TestEdit::loadImage()
         s.ui.answers.push_back(Interaction::Answer(answer));
     s.cursorAt(8, 6);
     const QImage before = s.map();
-    s->runCellMenu(19);
+    s->runCellMenu(CellMenuEntry::LoadImage);
 
     QCOMPARE(s.ui.fileDialogs.size(), size_t(1));
     QCOMPARE(s.ui.fileDialogs[0].filter, QStringLiteral("ピクチャ (*.bmp;*.jpg;*.gif;*.ico)|*.bmp;*.jpg;*.gif;*.ico"));
@@ -590,7 +601,7 @@ void TestEdit::loadImageRefused()
         s.ui.fileAnswers.push_back(std::pair{path, 1});
 
     const QImage before = s.map();
-    s->runCellMenu(19);
+    s->runCellMenu(CellMenuEntry::LoadImage);
     QCOMPARE(s.map(), before);
     QVERIFY(s->undo.empty());
     QVERIFY(s.ui.messages.empty());
@@ -601,37 +612,37 @@ void TestEdit::loadImageRefused()
 void TestEdit::oneUndoPerCommand_data()
 {
     // How the command is reached: c = cell menu, r = range menu, k = key
-    // (index = key code, with Ctrl), p = left press on sheet A.
+    // (with Ctrl, Enter without), p = left press on sheet A.
     QTest::addColumn<char>("via");
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("withRange");
     QTest::addColumn<bool>("records");
 
-    QTest::addRow("place icon") << 'c' << 0 << false << true;
-    QTest::addRow("clear cell") << 'c' << 1 << false << true;
-    QTest::addRow("cut cell") << 'c' << 2 << false << true;
-    QTest::addRow("copy cell") << 'c' << 3 << false << false;
-    QTest::addRow("paste") << 'c' << 4 << false << true;
-    QTest::addRow("turn cell") << 'c' << 6 << false << true;
-    QTest::addRow("mirror cell LR") << 'c' << 7 << false << true;
-    QTest::addRow("mirror cell TB") << 'c' << 8 << false << true;
-    QTest::addRow("enlarge 2") << 'c' << 11 << false << true;
-    QTest::addRow("enlarge 3") << 'c' << 12 << false << true;
-    QTest::addRow("enlarge 4") << 'c' << 13 << false << true;
-    QTest::addRow("national plate") << 'c' << 16 << false << true;
-    QTest::addRow("tile") << 'r' << 0 << true << true;
-    QTest::addRow("clear range") << 'r' << 1 << true << true;
-    QTest::addRow("cut range") << 'r' << 2 << true << true;
-    QTest::addRow("copy range") << 'r' << 3 << true << false;
-    QTest::addRow("turn range") << 'r' << 5 << true << true;
-    QTest::addRow("mirror range LR") << 'r' << 6 << true << true;
-    QTest::addRow("mirror range TB") << 'r' << 7 << true << true;
-    QTest::addRow("Delete on a cell") << 'k' << 46 << false << true;
-    QTest::addRow("Delete on a range") << 'k' << 46 << true << true;
-    QTest::addRow("Ctrl+X on a range") << 'k' << 88 << true << true;
-    QTest::addRow("Ctrl+V") << 'k' << 86 << false << true;
-    QTest::addRow("Ctrl+C on a range") << 'k' << 67 << true << false;
-    QTest::addRow("Enter") << 'k' << 13 << false << true;
+    QTest::addRow("place icon") << 'c' << int(CellMenuEntry::PlaceSelectedIcon) << false << true;
+    QTest::addRow("clear cell") << 'c' << int(CellMenuEntry::Clear) << false << true;
+    QTest::addRow("cut cell") << 'c' << int(CellMenuEntry::Cut) << false << true;
+    QTest::addRow("copy cell") << 'c' << int(CellMenuEntry::Copy) << false << false;
+    QTest::addRow("paste") << 'c' << int(CellMenuEntry::Paste) << false << true;
+    QTest::addRow("turn cell") << 'c' << int(CellMenuEntry::Turn) << false << true;
+    QTest::addRow("mirror cell LR") << 'c' << int(CellMenuEntry::MirrorLeftRight) << false << true;
+    QTest::addRow("mirror cell TB") << 'c' << int(CellMenuEntry::MirrorTopBottom) << false << true;
+    QTest::addRow("enlarge 2") << 'c' << int(CellMenuEntry::Enlarge2) << false << true;
+    QTest::addRow("enlarge 3") << 'c' << int(CellMenuEntry::Enlarge3) << false << true;
+    QTest::addRow("enlarge 4") << 'c' << int(CellMenuEntry::Enlarge4) << false << true;
+    QTest::addRow("national plate") << 'c' << int(CellMenuEntry::NationalRoadNumber) << false << true;
+    QTest::addRow("tile") << 'r' << int(RangeMenuEntry::Tile) << true << true;
+    QTest::addRow("clear range") << 'r' << int(RangeMenuEntry::Clear) << true << true;
+    QTest::addRow("cut range") << 'r' << int(RangeMenuEntry::Cut) << true << true;
+    QTest::addRow("copy range") << 'r' << int(RangeMenuEntry::Copy) << true << false;
+    QTest::addRow("turn range") << 'r' << int(RangeMenuEntry::Turn) << true << true;
+    QTest::addRow("mirror range LR") << 'r' << int(RangeMenuEntry::MirrorLeftRight) << true << true;
+    QTest::addRow("mirror range TB") << 'r' << int(RangeMenuEntry::MirrorTopBottom) << true << true;
+    QTest::addRow("Delete on a cell") << 'k' << int(Key::Delete) << false << true;
+    QTest::addRow("Delete on a range") << 'k' << int(Key::Delete) << true << true;
+    QTest::addRow("Ctrl+X on a range") << 'k' << int(Key::X) << true << true;
+    QTest::addRow("Ctrl+V") << 'k' << int(Key::V) << false << true;
+    QTest::addRow("Ctrl+C on a range") << 'k' << int(Key::C) << true << false;
+    QTest::addRow("Enter") << 'k' << int(Key::Enter) << false << true;
     QTest::addRow("press on sheet A") << 'p' << 0 << false << true;
     QTest::addRow("press on sheet A with a range") << 'p' << 0 << true << true;
 }
@@ -651,9 +662,9 @@ void TestEdit::oneUndoPerCommand()
     const QImage before = s.map();
 
     switch (via) {
-    case 'c': s->runCellMenu(index); break;
-    case 'r': s->runRangeMenu(index); break;
-    case 'k': s->KeyDown(index, index == 13 ? 0 : 2); break;
+    case 'c': s->runCellMenu(CellMenuEntry(index)); break;
+    case 'r': s->runRangeMenu(RangeMenuEntry(index)); break;
+    case 'k': s->KeyDown(index, Key(index) == Key::Enter ? NoModifier : CtrlModifier); break;
     case 'p': s->pressSheetA(1, 32 * 3 + 5, 32 * 4 + 5); break;
     }
     QVERIFY(s.ui.messages.empty());
@@ -674,7 +685,7 @@ void TestEdit::cutCellRecordsTwice()
     Session s;
     s.cursorAt(3, 3);
     const QImage before = s.map();
-    s->KeyDown(88, 2);
+    s->KeyDown(Key::X, CtrlModifier);
     COMPARE_IMAGES(s.ui.clipboard, before.copy(96, 96, 32, 32));
     COMPARE_IMAGES(s.map(), drawnOver(before, QPoint(96, 96), solid(32, 32, kWhitePixel)));
     s->RestoreUndo(0);

@@ -16,10 +16,11 @@ struct WindowFixture {
     ScriptedInteraction ui;
     IconMakerMemory memory;
     int registrations = 0;
-    IconMakerWindow window{ui, memory, dir.path(), 3, QImage(), [this](int, const QImage &) {
-                               ++registrations;
-                               return true;
-                           }};
+    IconMaker maker{ui, memory, dir.path(), 3, QImage(), [this](int, const QImage &) {
+                        ++registrations;
+                        return true;
+                    }};
+    IconMakerWindow window{maker};
     WindowFixture()
     {
         window.show();

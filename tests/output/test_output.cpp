@@ -1,5 +1,6 @@
 #include "output/MapFiles.h"
 #include "output/Output.h"
+#include "output/PreviewModel.h"
 #include "output/PreviewWindow.h"
 #include "output/PreviewZoom.h"
 #include "support/EditorFixture.h"
@@ -71,7 +72,7 @@ QImage sampleMap(int w = 320, int h = 256)
 void setMap(Editor &ed, const QImage &img)
 {
     ed.canvas.resizeMap(img.width(), img.height());
-    ed.canvas.Picture1.SetPicture(img, true);
+    ed.canvas.mapPicture.SetPicture(img, true);
 }
 
 QByteArray readAll(const QString &path)
@@ -203,7 +204,7 @@ private slots:
         EditorFixture f;
         setMap(*f, sampleMap());
         f.ui.fileAnswers.push_back(std::make_pair(dir.filePath(typed), type));
-        f->RunToolbarCommand(9, 1);
+        f->RunToolbarCommand(ToolbarButton::Save, 1);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
         const QString path = dir.filePath(written);
         const char *formats[] = {"", "png", "bmp", "jpeg"};
@@ -221,9 +222,9 @@ private slots:
         f.ui.fileAnswers.push_back(std::make_pair(dir.filePath("m.jpg"), 3));
         f.ui.fileAnswers.push_back(std::nullopt);
         f.ui.fileAnswers.push_back(std::nullopt);
-        f->RunToolbarCommand(9, 1);
-        f->RunToolbarCommand(10, 1);
-        f->RunToolbarCommand(9, 1);
+        f->RunToolbarCommand(ToolbarButton::Save, 1);
+        f->RunToolbarCommand(ToolbarButton::Open, 1);
+        f->RunToolbarCommand(ToolbarButton::Save, 1);
         QCOMPARE(f.ui.fileDialogs.size(), size_t(3));
         const auto &first = f.ui.fileDialogs[0], &open = f.ui.fileDialogs[1], &again = f.ui.fileDialogs[2];
         QCOMPARE(first.filter, saveFilter());
@@ -261,7 +262,7 @@ private slots:
         setMap(*f, sampleMap());
         f.ui.fileAnswers.push_back(std::make_pair(path, type));
         f.ui.answers.push_back(yes ? Answer::Yes : Answer::No);
-        f->RunToolbarCommand(9, 1);
+        f->RunToolbarCommand(ToolbarButton::Save, 1);
         if (type == 4) {
             QVERIFY(f.ui.messages.empty());
         } else {
@@ -286,19 +287,19 @@ private slots:
         const QImage original = sampleMap();
         setMap(*f, original);
         f.ui.fileAnswers.push_back(std::make_pair(path, 1));
-        f->RunToolbarCommand(9, 1);
+        f->RunToolbarCommand(ToolbarButton::Save, 1);
         const ToolResult check = runTool(QStringLiteral("pngcheck"), {path});
         QVERIFY2(check.code == 0, check.out.constData());
 
         setMap(*f, QImage(96, 96, QImage::Format_RGB32));
-        const QString label = f->LabelS;
+        const QString label = f->sizeLabel;
         f.ui.fileAnswers.push_back(std::make_pair(path, 1));
-        f->RunToolbarCommand(10, 1);
-        QCOMPARE(f->canvas.Picture1.Image(), original);
+        f->RunToolbarCommand(ToolbarButton::Open, 1);
+        QCOMPARE(f->canvas.mapPicture.Image(), original);
         QCOMPARE(f->canvas.mapWidth() / 32, 10);
         QCOMPARE(f->canvas.mapHeight() / 32, 8);
         QVERIFY(f->undo.empty());       // opening is not an edit to undo
-        QCOMPARE(f->LabelS, label);     // only start-up and the size dialog rewrite it
+        QCOMPARE(f->sizeLabel, label);     // only start-up and the size dialog rewrite it
         QVERIFY(f.ui.messages.empty());
     }
 
@@ -321,7 +322,7 @@ private slots:
         EditorFixture f;
         setMap(*f, sampleMap(352, 224));
         f.ui.fileAnswers.push_back(std::make_pair(path, type));
-        f->RunToolbarCommand(9, 1);
+        f->RunToolbarCommand(ToolbarButton::Save, 1);
         const ToolResult r = runTool(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m %w %h"), path});
         QCOMPARE(r.code, 0);
         // ImageMagick names the Windows 3 bitmap header "BMP3".
@@ -378,7 +379,7 @@ private slots:
         const QImage map = sampleMap();
         setMap(*f, map);
         f.ui.fileAnswers.push_back(std::make_pair(path, 4));
-        f->RunToolbarCommand(9, 1);
+        f->RunToolbarCommand(ToolbarButton::Save, 1);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("map.pdf")});
 
         const ToolResult check = runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
@@ -479,7 +480,7 @@ private slots:
         EditorFixture f;
         setMap(*f, sampleMap());
         f.ui.fileAnswers.push_back(std::make_pair(notAFolder + QStringLiteral("/map"), type));
-        f->RunToolbarCommand(9, 1);
+        f->RunToolbarCommand(ToolbarButton::Save, 1);
         QCOMPARE(f.ui.messages.size(), size_t(1));
         const auto &m = f.ui.messages[0];
         QCOMPARE(m.title, title);
@@ -516,7 +517,7 @@ private slots:
         {
             // The disk fills up after 2 KB of the new file.
             FileSizeLimit full(2048);
-            f->RunToolbarCommand(9, 1);
+            f->RunToolbarCommand(ToolbarButton::Save, 1);
         }
         QVERIFY(!f.ui.messages.empty());
         QCOMPARE(f.ui.messages.back().title, title);
@@ -594,9 +595,9 @@ private slots:
         QVERIFY(src.save(path, format == "jpg" ? "jpeg" : format.toLatin1().constData(), 95));
         EditorFixture f;
         f.ui.fileAnswers.push_back(std::make_pair(path, 1));
-        f->RunToolbarCommand(10, 1);
+        f->RunToolbarCommand(ToolbarButton::Open, 1);
         QVERIFY(f.ui.messages.empty());
-        const QImage &m = f->canvas.Picture1.Image();
+        const QImage &m = f->canvas.mapPicture.Image();
         QCOMPARE(m.size(), map);
         const QRect kept = QRect(QPoint(0, 0), picture).intersected(m.rect());
         if (exact)
@@ -623,9 +624,9 @@ private slots:
         QCOMPARE(runTool(QStringLiteral("convert"), {png, gif}).code, 0);
         EditorFixture f;
         f.ui.fileAnswers.push_back(std::make_pair(gif, 1));
-        f->RunToolbarCommand(10, 1);
+        f->RunToolbarCommand(ToolbarButton::Open, 1);
         QVERIFY(f.ui.messages.empty());
-        const QImage &m = f->canvas.Picture1.Image();
+        const QImage &m = f->canvas.mapPicture.Image();
         QCOMPARE(m.size(), QSize(96, 96));
         QCOMPARE(m.copy(0, 0, 70, 40), src);
         QCOMPARE(m.pixel(80, 50), qRgb(255, 255, 255));
@@ -661,12 +662,12 @@ private slots:
         const QImage original = sampleMap();
         setMap(*f, original);
         f.ui.fileAnswers.push_back(std::make_pair(path, 1));
-        f->RunToolbarCommand(10, 1);
+        f->RunToolbarCommand(ToolbarButton::Open, 1);
         QCOMPARE(f.ui.messages.size(), size_t(1));
         QCOMPARE(f.ui.messages[0].title, f->caption);
         QCOMPARE(f.ui.messages[0].text, QStringLiteral("読み込めません"));
         QCOMPARE(f.ui.messages[0].icon, Interaction::Icon::Warning);
-        QCOMPARE(f->canvas.Picture1.Image(), original);
+        QCOMPARE(f->canvas.mapPicture.Image(), original);
         QVERIFY(f->undo.empty());
     }
 
@@ -691,10 +692,24 @@ private slots:
         QCOMPARE(previewImageRect(mode, map, QSize(1280, 1000)), shown);
     }
 
+    void previewModelStepsThroughTheZooms()
+    {
+        PreviewModel model(QImage(640, 480, QImage::Format_RGB32), QStringLiteral("c"));
+        const QSize client(1280, 1000);
+        for (int mode : {0, 1, 2, 0}) {
+            QCOMPARE(model.zoomMode(), mode);
+            QCOMPARE(model.imageRect(client), previewImageRect(mode, QSize(640, 480), client));
+            model.clickMap();
+        }
+        QVERIFY(!PreviewModel::laysOut(kPreviewMinOuterHeight - 1));
+        QVERIFY(PreviewModel::laysOut(kPreviewMinOuterHeight));
+    }
+
     void previewWindowCyclesZoomAndClosesOnEsc()
     {
         const QImage map = sampleMap();
-        Form2 w(map, QStringLiteral("Rimbo８ （プレビュー）"));
+        PreviewModel model(map, QStringLiteral("Rimbo８ （プレビュー）"));
+        PreviewWindow w(model);
         w.show();
         QCOMPARE(w.windowTitle(), QStringLiteral("Rimbo８ （プレビュー）"));
         QVERIFY(w.windowState() & Qt::WindowMaximized);
@@ -702,7 +717,7 @@ private slots:
         QCOMPARE(w.mapView()->geometry(), previewImageRect(0, map.size(), w.size()));
 
         QTest::mouseClick(w.mapView(), Qt::LeftButton, {}, QPoint(10, 10));
-        QCOMPARE(w.zoomMode(), 1);
+        QCOMPARE(model.zoomMode(), 1);
         QCOMPARE(w.mapView()->geometry(), previewImageRect(1, map.size(), w.size()));
         // Doubled with hard edges: each map pixel is a 2 x 2 square of itself.
         const QImage shown = w.mapView()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -713,7 +728,7 @@ private slots:
 
         QTest::mouseClick(w.mapView(), Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseClick(w.mapView(), Qt::LeftButton, {}, QPoint(10, 10));
-        QCOMPARE(w.zoomMode(), 0);
+        QCOMPARE(model.zoomMode(), 0);
 
         QTest::keyClick(&w, Qt::Key_Return);
         QVERIFY(w.isVisible());
@@ -725,12 +740,12 @@ private slots:
     {
         EditorFixture f;
         setMap(*f, sampleMap());
-        f->RunToolbarCommand(8, 1);
-        f->canvas.Picture1.FillBox(0, 0, 31, 31, 0x0000FF);
-        f->RunToolbarCommand(8, 1);
+        f->RunToolbarCommand(ToolbarButton::Preview, 1);
+        f->canvas.mapPicture.FillBox(0, 0, 31, 31, 0x0000FF);
+        f->RunToolbarCommand(ToolbarButton::Preview, 1);
         QCOMPARE(f.ui.previews.size(), size_t(2));
         QCOMPARE(f.ui.previews[0].first, sampleMap());
-        QCOMPARE(f.ui.previews[1].first, f->canvas.Picture1.Image());
+        QCOMPARE(f.ui.previews[1].first, f->canvas.mapPicture.Image());
         QCOMPARE(f.ui.previews[1].second, f->caption + QStringLiteral(" （プレビュー）"));
     }
 
@@ -750,7 +765,7 @@ private slots:
         f.ui.clipboard = earlier;
         f.ui.hasImage = true;
         f.ui.answers.push_back(yes ? Answer::Yes : Answer::No);
-        f->RunToolbarCommand(3, 2);
+        f->RunToolbarCommand(ToolbarButton::Copy, 2);
         QCOMPARE(f.ui.messages.size(), size_t(1));
         const auto &m = f.ui.messages[0];
         QCOMPARE(m.title, f->caption);

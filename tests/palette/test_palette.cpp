@@ -1,4 +1,7 @@
+#include "picture/Rounding.h"
 #include "support/EditorFixture.h"
+#include "palette/IconMenus.h"
+#include "picture/PictureFile.h"
 
 #include <QtTest>
 
@@ -52,14 +55,14 @@ private slots:
         PaletteFixture p;
         Palette &pal = p.ed().palette;
         QCOMPARE(pal.SheetPage, 0);
-        QCOMPARE(pal.PictureA.size(), QSize(192, 2592));
-        QCOMPARE(pal.PictureB.size(), QSize(192, 256));
+        QCOMPARE(pal.sheetA.size(), QSize(192, 2592));
+        QCOMPARE(pal.sheetB.size(), QSize(192, 256));
         QCOMPARE(toRgb(pal.EmptyIconColour), kEmpty);
-        QCOMPARE(pal.PictureA.Image().pixel(40, 40), iconColour(0, 1, 1));
+        QCOMPARE(pal.sheetA.Image().pixel(40, 40), iconColour(0, 1, 1));
         for (int i = 1; i <= 4; ++i) {
             p.ed().pageButton();
             QCOMPARE(pal.SheetPage, i % 4);
-            QCOMPARE(pal.PictureA.Image().pixel(0, 0), iconColour(i % 4, 0, 0));
+            QCOMPARE(pal.sheetA.Image().pixel(0, 0), iconColour(i % 4, 0, 0));
         }
         QVERIFY(p.ui().messages.empty());
     }
@@ -81,10 +84,10 @@ private slots:
         ed.pressSheetA(1, x, 70);
         QCOMPARE(ed.palette.SelectedIconCol, col);
         QCOMPARE(ed.palette.SelectedIconRow, 2);
-        QCOMPARE(ed.palette.Shape2.rect, QRect(32 * col, 64, 32, 32));
-        QCOMPARE(ed.palette.PictureImg1.Image().pixel(5, 5), iconColour(0, col, 2));
+        QCOMPARE(ed.palette.paletteCursor.rect, QRect(32 * col, 64, 32, 32));
+        QCOMPARE(ed.palette.selectedIcon.Image().pixel(5, 5), iconColour(0, col, 2));
         // A left press places the icon into the cursor cell.
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(31, 31), iconColour(0, col, 2));
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(31, 31), iconColour(0, col, 2));
         QVERIFY(!ed.undo.empty());
     }
 
@@ -93,10 +96,10 @@ private slots:
         PaletteFixture p;
         Editor &ed = p.ed();
         ed.pressSheetA(1, 40, 2112 + 40);
-        QCOMPARE(ed.palette.Shape2.rect.topLeft(), QPoint(32, 2144));
-        QCOMPARE(ed.palette.PictureImg1.Image().pixel(0, 0), kEmpty);
+        QCOMPARE(ed.palette.paletteCursor.rect.topLeft(), QPoint(32, 2144));
+        QCOMPARE(ed.palette.selectedIcon.Image().pixel(0, 0), kEmpty);
         QCOMPARE(ed.palette.CountIconPixels(), 0);
-        QCOMPARE(ed.canvas.Picture1.PixelAt(0, 0), kWhite);
+        QCOMPARE(ed.canvas.mapPicture.PixelAt(0, 0), kWhite);
         QVERIFY(ed.undo.empty());
     }
 
@@ -110,9 +113,9 @@ private slots:
         QVERIFY(icon.save(ed.palette.UserIconPath(7), "BMP"));
         QCOMPARE(ed.palette.UserIconPath(7), ed.dataDir + "/vexaUserIcon07");
         ed.pageButton();
-        QCOMPARE(ed.palette.PictureA.Image().pixel(32, 2144), qRgb(1, 2, 3));
-        QCOMPARE(ed.palette.PictureA.Image().pixel(63, 2175), qRgb(1, 2, 3));
-        QCOMPARE(ed.palette.PictureA.Image().pixel(64, 2144), kEmpty);
+        QCOMPARE(ed.palette.sheetA.Image().pixel(32, 2144), qRgb(1, 2, 3));
+        QCOMPARE(ed.palette.sheetA.Image().pixel(63, 2175), qRgb(1, 2, 3));
+        QCOMPARE(ed.palette.sheetA.Image().pixel(64, 2144), kEmpty);
         // A right press on a user slot asks for the user icon menu.
         QCOMPARE(ed.palette.pressSheetA(Palette::Button::Right, 40, 2150, false), Palette::AOutcome::UserIconMenu);
         QCOMPARE(ed.palette.currentUserSlot, 7);
@@ -126,33 +129,33 @@ private slots:
         Palette &pal = p.ed().palette;
         pal.SelectedIconCol = 5;
         pal.SelectedIconRow = 80;
-        QCOMPARE(pal.nextPosition(), QPoint(1, 1));
+        QCOMPARE(pal.nextIcon(), QPoint(0, 0));
         pal.SelectedIconCol = 0;
         pal.SelectedIconRow = 0;
-        QCOMPARE(pal.previousPosition(), QPoint(32 * 5 + 1, 32 * 80 + 1));
+        QCOMPARE(pal.previousIcon(), QPoint(5, 80));
         pal.SelectedIconCol = 5;
         pal.SelectedIconRow = 3;
-        QCOMPARE(pal.nextPosition(), QPoint(1, 32 * 4 + 1));
+        QCOMPARE(pal.nextIcon(), QPoint(0, 4));
     }
 
     void keysSelectAndPlace()
     {
         PaletteFixture p;
         Editor &ed = p.ed();
-        ed.KeyDown(34, 0); // PageDown: select only
+        ed.KeyDown(Key::PageDown, NoModifier); // PageDown: select only
         QCOMPARE(ed.palette.SelectedIconCol, 1);
-        QCOMPARE(ed.canvas.Picture1.PixelAt(0, 0), kWhite);
-        ed.KeyDown(32, 0); // Space: next and place
+        QCOMPARE(ed.canvas.mapPicture.PixelAt(0, 0), kWhite);
+        ed.KeyDown(Key::Space, NoModifier); // Space: next and place
         QCOMPARE(ed.palette.SelectedIconCol, 2);
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 2, 0));
-        ed.KeyDown(32, 1); // Shift+Space: previous and place
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 1, 0));
-        ed.KeyDown(33, 2); // PageUp with any modifier
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(0, 0), iconColour(0, 2, 0));
+        ed.KeyDown(Key::Space, ShiftModifier); // Shift+Space: previous and place
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(0, 0), iconColour(0, 1, 0));
+        ed.KeyDown(Key::PageUp, CtrlModifier); // PageUp with any modifier
         QCOMPARE(ed.palette.SelectedIconCol, 0);
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 1, 0));
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(0, 0), iconColour(0, 1, 0));
         ed.canvas.moveCursor(32, 0);
-        ed.KeyDown(13, 1); // Shift+Enter acts like Enter
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(32, 0), iconColour(0, 0, 0));
+        ed.KeyDown(Key::Enter, ShiftModifier); // Shift+Enter acts like Enter
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(32, 0), iconColour(0, 0, 0));
     }
 
     void pageDownTilesAShownRange()
@@ -161,13 +164,13 @@ private slots:
         Editor &ed = p.ed();
         ed.mapButtonDown(1, 0, 0, {});
         ed.mapMouseMove(40, 0); // two cells
-        ed.KeyDown(34, 0);
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 1, 0));
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(63, 31), iconColour(0, 1, 0));
-        QCOMPARE(ed.canvas.Picture1.PixelAt(64, 0), kWhite);
+        ed.KeyDown(Key::PageDown, NoModifier);
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(0, 0), iconColour(0, 1, 0));
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(63, 31), iconColour(0, 1, 0));
+        QCOMPARE(ed.canvas.mapPicture.PixelAt(64, 0), kWhite);
         QVERIFY(!ed.canvas.rangeShown()); // tiling dismisses the range
         ed.pressSheetA(1, 100, 0);          // so the next press places normally
-        QCOMPARE(ed.canvas.Picture1.Image().pixel(0, 0), iconColour(0, 3, 0));
+        QCOMPARE(ed.canvas.mapPicture.Image().pixel(0, 0), iconColour(0, 3, 0));
     }
 
     void sheetBWithARangeIsRefused()
@@ -194,7 +197,7 @@ private slots:
         QCOMPARE(pal.pressSheetB(Palette::Button::Right, 40, 255, false), Palette::BOutcome::Stamp);
         QCOMPARE(pal.SheetBCol, 1);
         QCOMPARE(pal.SheetBRow, 7);
-        QCOMPARE(pal.PictureImg2.Image().pixel(10, 10), qRgb(100, 0, 1));
+        QCOMPARE(pal.sheetBIcon.Image().pixel(10, 10), qRgb(100, 0, 1));
     }
 
     void tabsJumpWithinTheScrollRange()
@@ -202,20 +205,20 @@ private slots:
         PaletteFixture p;
         Editor &ed = p.ed();
         Palette &pal = ed.palette;
-        QVERIFY(pal.VScrollImg.enabled);
-        const int max = pal.VScrollImg.max;
-        QCOMPARE(max, roundHalfEven((2592 + 256 - ed.layout.Picture3.height()) / 32.0));
+        QVERIFY(pal.paletteBar.enabled);
+        const int max = pal.paletteBar.max;
+        QCOMPARE(max, roundHalfEven((2592 + 256 - ed.layout.paletteFrame.height()) / 32.0));
         pal.clickTab(1);
-        QCOMPARE(pal.VScrollImg.value, 21);
+        QCOMPARE(pal.paletteBar.value, 21);
         QCOMPARE(pal.stripTop, -32 * 21);
         pal.clickTab(3);
-        QCOMPARE(pal.VScrollImg.value, std::min(81, max));
-        pal.VScrollImg.max = 70;
+        QCOMPARE(pal.paletteBar.value, std::min(81, max));
+        pal.paletteBar.max = 70;
         pal.clickTab(3);
-        QCOMPARE(pal.VScrollImg.value, 70);
-        pal.VScrollImg.enabled = false;
+        QCOMPARE(pal.paletteBar.value, 70);
+        pal.paletteBar.enabled = false;
         pal.clickTab(0);
-        QCOMPARE(pal.VScrollImg.value, 70);
+        QCOMPARE(pal.paletteBar.value, 70);
     }
 
     void keyboardKeepsThePaletteCursorVisible()
@@ -223,16 +226,305 @@ private slots:
         PaletteFixture p;
         Editor &ed = p.ed();
         Palette &pal = ed.palette;
-        const int rows = ed.layout.Picture3.height() / 32;
+        const int rows = ed.layout.paletteFrame.height() / 32;
         pal.SelectedIconCol = 5;
         pal.SelectedIconRow = rows - 1;
-        ed.KeyDown(34, 0); // onto row `rows`, below the view
-        QCOMPARE(pal.VScrollImg.value, rows);
+        ed.KeyDown(Key::PageDown, NoModifier); // onto row `rows`, below the view
+        QCOMPARE(pal.paletteBar.value, rows);
         pal.SelectedIconCol = 0;
         pal.SelectedIconRow = 0;
-        ed.KeyDown(33, 0); // back to the last row: beyond the maximum, the palette stays
+        ed.KeyDown(Key::PageUp, NoModifier); // back to the last row: beyond the maximum, the palette stays
         QCOMPARE(pal.SelectedIconRow, 80);
-        QCOMPARE(pal.VScrollImg.value, 80 <= pal.VScrollImg.max ? 80 : rows);
+        QCOMPARE(pal.paletteBar.value, 80 <= pal.paletteBar.max ? 80 : rows);
+    }
+
+    // ---------------------------------------------------------------- icon menu
+
+    void iconMenuTurnsAndMirrorsInTheSheetOnly_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<QPoint>("marker"); // where the marker at (3, 5) ends up after one
+        QTest::newRow("turn") << 0 << 4 << QPoint(26, 3);
+        QTest::newRow("mirror left-right") << 1 << 2 << QPoint(28, 5);
+        QTest::newRow("mirror top-bottom") << 2 << 2 << QPoint(3, 26);
+    }
+    void iconMenuTurnsAndMirrorsInTheSheetOnly()
+    {
+        QFETCH(int, entry);
+        QFETCH(int, times);
+        QFETCH(QPoint, marker);
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        Palette &pal = ed.palette;
+        const QPoint icon(64, 96); // column 2, row 3
+        const QRgb flat = iconColour(0, 2, 3), mark = qRgb(9, 9, 9);
+        pal.sheetA.mutableImage().setPixel(icon + QPoint(3, 5), mark);
+        p.ui().menuAnswers = {entry};
+        ed.pressSheetA(2, icon.x() + 4, icon.y() + 4);
+        QCOMPARE(p.ui().menus.back().menu, Interaction::Menu::Icon);
+        QCOMPARE(p.ui().menus.back().entries, iconmenus::iconMenuCaptions());
+        QVERIFY(!p.ui().menus.back().enabled[4]); // nothing changed yet
+        QCOMPARE(pal.sheetA.Image().pixel(icon + marker), mark);
+        QCOMPARE(pal.sheetA.Image().pixel(icon + QPoint(3, 5)), flat);
+        QVERIFY(pal.restoreEnabled);
+        // The selected icon keeps the icon as it was pressed.
+        QCOMPARE(pal.selectedIcon.Image().pixel(3, 5), mark);
+        QVERIFY(ed.undo.empty());
+        for (int i = 1; i < times; ++i) {
+            p.ui().menuAnswers = {entry};
+            ed.pressSheetA(2, icon.x() + 4, icon.y() + 4);
+        }
+        QCOMPARE(pal.sheetA.Image().pixel(icon + QPoint(3, 5)), mark);
+        QCOMPARE(pal.sheetA.Image().pixel(icon + marker), flat);
+    }
+
+    void restoreBringsBackBothSheets()
+    {
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        Palette &pal = ed.palette;
+        pal.sheetA.mutableImage().setPixel(0, 0, qRgb(9, 9, 9));
+        p.ui().menuAnswers = {0};
+        ed.pressSheetA(2, 4, 4);
+        p.ui().menuAnswers = {1};
+        ed.pressSheetB(2, 32 + 4, 4); // sheet B's marker at (42, 10) mirrors to (53, 10)
+        QCOMPARE(pal.sheetB.Image().pixel(53, 10), qRgb(200, 0, 1));
+        QVERIFY(p.ui().menus.back().enabled[4]);
+        p.ui().menuAnswers = {4};
+        ed.pressSheetA(2, 100, 4);
+        QCOMPARE(pal.SheetPage, 0);
+        QVERIFY(!pal.restoreEnabled);
+        QCOMPARE(pal.sheetA.Image().pixel(31, 0), iconColour(0, 0, 0));
+        QCOMPARE(pal.sheetB.Image().pixel(42, 10), qRgb(200, 0, 1));
+        QCOMPARE(pal.sheetB.Image().pixel(53, 10), qRgb(0, 255, 0));
+        // A page change also ends the changes' life and disables restore.
+        p.ui().menuAnswers = {2};
+        ed.pressSheetA(2, 4, 4);
+        QVERIFY(pal.restoreEnabled);
+        ed.pageButton();
+        QVERIFY(!pal.restoreEnabled);
+    }
+
+    void noIconMenuForTheToolRow()
+    {
+        PaletteFixture p;
+        p.ed().pressSheetB(2, 10, 224 + 10);
+        QVERIFY(p.ui().menus.empty());
+    }
+
+    // ---------------------------------------------------------------- user icons
+
+    void registeringAPictureFillsTheSlotOnEveryPage()
+    {
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(qRgb(10, 20, 30));
+        fillRect(picture, QRect(60, 44, 4, 4), qRgb(200, 0, 0)); // its bottom-right corner
+        const QString file = p.f->home.path() + "/pic.bmp";
+        QVERIFY(picture.save(file));
+        p.ed().pageButton();
+        p.ed().pageButton(); // page 2
+        p.ui().menuAnswers = {0};
+        p.ui().fileAnswers = {std::make_pair(file, 1)};
+        ed.pressSheetA(2, 40, 2150); // slot 7
+        QCOMPARE(p.ui().menus.back().menu, Interaction::Menu::UserIcon);
+        QCOMPARE(p.ui().menus.back().entries, iconmenus::userIconMenuCaptions());
+        QVERIFY(!p.ui().menus.back().enabled[1]); // empty slot: nothing to delete
+        QCOMPARE(p.ui().fileDialogs.back().filter,
+                 QStringLiteral("ピクチャ (*.bmp;*.jpg;*.gif;*.ico)|*.bmp;*.jpg;*.gif;*.ico"));
+        QVERIFY(p.ui().messages.empty());
+
+        const QImage stored = picturefile::decode(ed.palette.UserIconPath(7));
+        QCOMPARE(stored.size(), QSize(32, 32));
+        QCOMPARE(stored.pixel(0, 0), qRgb(10, 20, 30));
+        QCOMPARE(stored.pixel(31, 31), qRgb(200, 0, 0));
+        QCOMPARE(ed.palette.selectedIcon.Image().pixel(31, 31), qRgb(200, 0, 0));
+        for (int page = 0; page < 4; ++page) {
+            QCOMPARE(ed.palette.sheetA.Image().pixel(32, 2144), qRgb(10, 20, 30));
+            QCOMPARE(ed.palette.sheetA.Image().pixel(63, 2175), qRgb(200, 0, 0));
+            ed.pageButton();
+        }
+        QVERIFY(ed.undo.empty());
+    }
+
+    void aRewriteOfTheSameSizeIsNeverMissed()
+    {
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        ed.palette.pressSheetA(Palette::Button::Right, 4, 2112 + 4, false);
+        QImage icon(32, 32, QImage::Format_RGB32);
+        icon.fill(qRgb(1, 1, 1));
+        QVERIFY(ed.userIcons.store(0, icon));
+        ed.pageButton(); // caches slot 0
+        icon.fill(qRgb(2, 2, 2));
+        QVERIFY(ed.userIcons.store(0, icon));
+        ed.pageButton();
+        QCOMPARE(ed.palette.sheetA.Image().pixel(0, 2112), qRgb(2, 2, 2));
+    }
+
+    void aFailedWriteIsReported()
+    {
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        const QString file = p.f->home.path() + "/pic.bmp";
+        QImage picture(32, 32, QImage::Format_RGB32);
+        picture.fill(qRgb(7, 7, 7));
+        QVERIFY(picture.save(file));
+        // A folder where the slot's file belongs cannot be replaced by a file.
+        QVERIFY(QDir().mkdir(ed.palette.UserIconPath(3)));
+        p.ui().menuAnswers = {0};
+        p.ui().fileAnswers = {std::make_pair(file, 1)};
+        ed.pressSheetA(2, 100, 2112 + 4); // slot 3
+        QCOMPARE(p.ui().messages.size(), size_t(1));
+        QCOMPARE(p.ui().messages[0].text, QStringLiteral("正しく保存できていない可能性があります"));
+        QCOMPARE(p.ui().messages[0].icon, Interaction::Icon::Error);
+        QCOMPARE(p.ui().messages[0].title, ed.caption);
+    }
+
+    void deletingASlot_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<bool>("fileGoneBefore");
+        QTest::newRow("OK") << true << false;
+        QTest::newRow("Cancel") << false << false;
+        QTest::newRow("OK, file already gone") << true << true;
+    }
+    void deletingASlot()
+    {
+        QFETCH(bool, confirm);
+        QFETCH(bool, fileGoneBefore);
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        QImage icon(32, 32, QImage::Format_RGB32);
+        icon.fill(qRgb(1, 2, 3));
+        const QString path = ed.palette.UserIconPath(12);
+        QVERIFY(icon.save(path, "BMP"));
+        ed.pageButton(); // slot 12: column 0, row 68
+        if (fileGoneBefore)
+            QFile::remove(path);
+        p.ui().menuAnswers = {1};
+        p.ui().answers = {confirm ? Interaction::Answer::Ok : Interaction::Answer::Cancel};
+        ed.pressSheetA(2, 4, 2176 + 4);
+        QVERIFY(p.ui().menus.back().enabled[1]);
+        QCOMPARE(p.ui().messages.size(), size_t(1));
+        QCOMPARE(p.ui().messages[0].text, QStringLiteral("登録アイコンを削除します"));
+        QCOMPARE(p.ui().messages[0].buttons, Interaction::Buttons::OkCancel);
+        QCOMPARE(ed.palette.sheetA.Image().pixel(10, 2190), confirm ? kEmpty : qRgb(1, 2, 3));
+        QCOMPARE(QFileInfo::exists(path), !confirm && !fileGoneBefore);
+        // The selected icon still holds the deleted icon until the next press.
+        QCOMPARE(ed.palette.selectedIcon.Image().pixel(0, 0), qRgb(1, 2, 3));
+        p.ui().menuAnswers = {-1};
+        ed.pressSheetA(2, 4, 2176 + 4);
+        QCOMPARE(bool(p.ui().menus.back().enabled[1]), !confirm);
+        QCOMPARE(p.ui().messages.size(), size_t(1));
+    }
+
+    void iconMakerEntryFollowsItsAvailability()
+    {
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        ed.pressSheetA(2, 4, 2112 + 4);
+        QVERIFY(!p.ui().menus.back().enabled[3]);
+        int opened = 0;
+        ed.openIconMaker = [&] { ++opened; };
+        p.ui().menuAnswers = {3};
+        ed.pressSheetA(2, 4, 2112 + 4);
+        QVERIFY(p.ui().menus.back().enabled[3]);
+        QCOMPARE(opened, 1);
+    }
+
+    void iconMakerRegistersIntoTheSlot_data()
+    {
+        QTest::addColumn<bool>("occupied");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("empty slot starts white") << false << true << true;
+        QTest::newRow("occupied slot starts from its icon") << true << true << true;
+        QTest::newRow("declined") << true << false << true;
+        QTest::newRow("file cannot be written") << false << true << false;
+    }
+    void iconMakerRegistersIntoTheSlot()
+    {
+        QFETCH(bool, occupied);
+        QFETCH(bool, accept);
+        QFETCH(bool, writable);
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        ed.openIconMaker = [&ed] { ed.runIconMaker(); }; // as the main window wires it
+        const QString path = ed.palette.UserIconPath(7);
+        const QRgb before = occupied ? qRgb(1, 2, 3) : kEmpty;
+        if (occupied) {
+            ed.palette.pressSheetA(Palette::Button::Right, 40, 2150, false);
+            QImage icon(32, 32, QImage::Format_RGB32);
+            icon.fill(before);
+            QVERIFY(ed.userIcons.store(7, icon));
+        }
+        if (!writable)
+            QVERIFY(QDir().mkpath(path)); // the slot's file cannot be replaced
+        QRgb start = 0;
+        p.ui().iconMakerScript = [&](IconMaker &m) {
+            start = m.editor.icon.Image().pixel(0, 0);
+            m.editor.paintCell(QPoint(31, 31), 0x0000FF);
+        };
+        p.ui().menuAnswers = {3};
+        p.ui().answers = {accept ? Interaction::Answer::Yes : Interaction::Answer::No};
+        ed.pressSheetA(2, 40, 2150); // slot 7
+        QCOMPARE(p.ui().iconMakerRuns, 1);
+        QCOMPARE(start, occupied ? before : qRgb(255, 255, 255));
+
+        const QString caption = QStringLiteral("アイコン作成 - Rimbo");
+        QCOMPARE(p.ui().messages.size(), size_t(writable ? 1 : 2));
+        QCOMPARE(p.ui().messages[0].text, QStringLiteral("作成したアイコンを登録しますか?"));
+        QCOMPARE(p.ui().messages[0].title, caption);
+        if (!writable) {
+            QCOMPARE(p.ui().messages[1].text, QStringLiteral("正しく保存できていない可能性があります"));
+            QCOMPARE(p.ui().messages[1].icon, Interaction::Icon::Error);
+            QCOMPARE(p.ui().messages[1].title, caption);
+        }
+        const QRgb corner = accept ? qRgb(255, 0, 0) : before;
+        QCOMPARE(ed.palette.sheetA.Image().pixel(63, 2175), corner);
+        QCOMPARE(ed.palette.selectedIcon.Image().pixel(31, 31), corner);
+        if (writable && (accept || occupied)) {
+            const QImage stored = picturefile::decode(path);
+            QCOMPARE(stored.pixel(31, 31), corner);
+            QCOMPARE(stored.pixel(0, 0), occupied ? before : qRgb(255, 255, 255));
+        }
+        QVERIFY(ed.undo.empty());
+    }
+
+    void iconMakerKeepsOnlyTheLastNamesBetweenOpenings()
+    {
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        ed.openIconMaker = [&ed] { ed.runIconMaker(); };
+        p.ui().iconMakerScript = [](IconMaker &m) {
+            m.memory.LastFileTitle = QStringLiteral("a.ico");
+            m.memory.IconSavePath = QStringLiteral("/somewhere/a.ico");
+            m.editor.clickTool(3);
+            m.editor.leftColour = 0x00FF00;
+        };
+        p.ui().menuAnswers = {3, 3};
+        p.ui().answers = {Interaction::Answer::No, Interaction::Answer::No};
+        ed.pressSheetA(2, 40, 2150);
+        IconMaker *second = nullptr;
+        QString offered;
+        int tool = -1;
+        Colour left = 0;
+        p.ui().iconMakerScript = [&](IconMaker &m) {
+            second = &m;
+            offered = m.fileDialog.fileName;
+            tool = m.editor.CurrentTool;
+            left = m.editor.leftColour;
+            QCOMPARE(m.memory.IconSavePath, QStringLiteral("/somewhere/a.ico"));
+        };
+        ed.pressSheetA(2, 40, 2150);
+        QVERIFY(second);
+        QCOMPARE(offered, QStringLiteral("a.ico"));
+        QCOMPARE(tool, 0);
+        QCOMPARE(left, kBlack);
+        QVERIFY(!QFileInfo::exists(ed.palette.UserIconPath(7)));
     }
 
     void startUpWithoutSheetB()
@@ -242,7 +534,7 @@ private slots:
         QFile::remove(install.path() + "/MB0.bmp");
         EditorFixture f(install.path());
         QCOMPARE(f->palette.SheetPage, 0);
-        QCOMPARE(f->palette.PictureA.Image().pixel(0, 0), iconColour(0, 0, 0));
+        QCOMPARE(f->palette.sheetA.Image().pixel(0, 0), iconColour(0, 0, 0));
         QCOMPARE(toRgb(f->palette.EmptyIconColour), kEmpty);
         QVERIFY(f.ui.messages.empty());
     }
@@ -253,7 +545,7 @@ private slots:
         Editor &ed = p.ed();
         ed.pageButton(); // page 1 is missing
         QCOMPARE(ed.palette.SheetPage, 0);
-        QCOMPARE(ed.palette.PictureA.Image().pixel(0, 0), iconColour(0, 0, 0));
+        QCOMPARE(ed.palette.sheetA.Image().pixel(0, 0), iconColour(0, 0, 0));
         QCOMPARE(p.ui().messages.back().text, QStringLiteral("読み込めません"));
         QCOMPARE(p.ui().messages.back().icon, Interaction::Icon::Warning);
         // A damaged file is refused the same way.

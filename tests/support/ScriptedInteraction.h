@@ -2,6 +2,8 @@
 
 #include "picture/Interaction.h"
 #include "canvas/SizeDialogModel.h"
+#include "iconmaker/IconMaker.h"
+#include "output/PreviewModel.h"
 
 #include <QImage>
 #include <QString>
@@ -46,7 +48,11 @@ public:
     std::function<void(SizeDialogModel &)> sizeDialogScript;
     int sizeDialogRuns = 0;
 
-    std::vector<std::pair<QImage, QString>> previews;
+    std::vector<std::pair<QImage, QString>> previews; // map and caption, as shown
+    std::function<void(PreviewModel &)> previewScript;
+    // The icon maker: the script works it, then the window closes.
+    std::function<void(IconMaker &)> iconMakerScript;
+    int iconMakerRuns = 0;
     QStringList opened;
     int busyDepth = 0;
     int busyCalls = 0;
@@ -97,7 +103,19 @@ public:
         else
             dialog.ok();
     }
-    void showPreview(const QImage &map, const QString &caption) override { previews.push_back({map, caption}); }
+    void runPreview(PreviewModel &preview) override
+    {
+        previews.push_back({preview.map(), preview.caption()});
+        if (previewScript)
+            previewScript(preview);
+    }
+    void runIconMaker(IconMaker &maker) override
+    {
+        ++iconMakerRuns;
+        if (iconMakerScript)
+            iconMakerScript(maker);
+        maker.RegisterOnClose();
+    }
     void openInDefaultViewer(const QString &pathOrUrl) override { opened << pathOrUrl; }
     void setBusy(bool busy) override
     {

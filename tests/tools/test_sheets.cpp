@@ -92,6 +92,34 @@ private slots:
     QCOMPARE(load("MA", page).pixel(16, 16), rgb(kPageRoadColour[page]));
   }
 
+  // Every built-in position is worth picking: plain white is no icon, and a
+  // copy of another position of the same page adds nothing. A few may stay
+  // white where a drawing over several cells needs the room.
+  void builtInPositionsAreDistinct_data() {
+    QTest::addColumn<int>("page");
+    for (int p = 0; p < kPages; ++p) QTest::addRow("page %d", p) << p;
+  }
+  void builtInPositionsAreDistinct() {
+    QFETCH(int, page);
+    const QImage a = load("MA", page);
+    QByteArray white(kIcon * 4, '\xFF');
+    QHash<QByteArray, int> seen;
+    QStringList blank, copies;
+    for (int index = 0; index < kBuiltInRowsA * kColumns; ++index) {
+      const int x0 = (index % kColumns) * kIcon, y0 = (index / kColumns) * kIcon;
+      QByteArray icon;
+      for (int y = 0; y < kIcon; ++y)
+        icon += QByteArray(reinterpret_cast<const char *>(a.constScanLine(y0 + y)) + x0 * 4, kIcon * 4);
+      if (icon == white.repeated(kIcon)) blank << QString::number(index);
+      else if (seen.contains(icon)) copies << QStringLiteral("%1=%2").arg(index).arg(seen[icon]);
+      else seen.insert(icon, index);
+    }
+    const int faults = int(blank.size() + copies.size());
+    QVERIFY2(faults <= 6, qPrintable(QStringLiteral("MA%1: %2 blank (%3), %4 copies (%5)")
+                                         .arg(page).arg(blank.size()).arg(blank.join(' '))
+                                         .arg(copies.size()).arg(copies.join(' '))));
+  }
+
   void layoutCellsAreDistinctAndBuiltIn() {
     for (const Cell &c : Layout::get().cells()) {
       QVERIFY(c.index >= 0 && c.index < kBuiltInRowsA * kColumns);
@@ -205,6 +233,38 @@ private slots:
             QFAIL(qPrintable(QStringLiteral("MA%1 #%2 edge %3 pixel %4 is not ground")
                                  .arg(c.page).arg(c.index).arg(e).arg(i)));
       }
+    }
+  }
+
+  // Each page's stamps are its own theme: none repeats on its page or is
+  // much shared with the others, and the tool row below them is the same on
+  // every page.
+  void stampsDistinctToolRowShared() {
+    auto cellOf = [](const QImage &b, int index) {
+      return b.copy((index % kColumns) * kIcon, (index / kColumns) * kIcon, kIcon, kIcon);
+    };
+    const QImage first = load("MB", 0);
+    for (int p = 0; p < kPages; ++p) {
+      const QImage b = load("MB", p);
+      for (int i = 0; i < (kRowsB - 1) * kColumns; ++i)
+        for (int j = 0; j < i; ++j)
+          QVERIFY2(cellOf(b, i) != cellOf(b, j),
+                   qPrintable(QStringLiteral("MB%1 stamps %2 and %3 are the same").arg(p).arg(j).arg(i)));
+      for (int t = (kRowsB - 1) * kColumns; t < kRowsB * kColumns; ++t)
+        QVERIFY2(cellOf(b, t) == cellOf(first, t), qPrintable(QStringLiteral("MB%1 tool %2").arg(p).arg(t)));
+    }
+    // a few signs belong to two themes (no entry is a street sign and a
+    // road sign), but a page is not another page's stamps again
+    for (int p = 0; p < kPages; ++p) {
+      const QImage b = load("MB", p);
+      int shared = 0;
+      for (int q = 0; q < kPages; ++q) {
+        if (q == p) continue;
+        const QImage o = load("MB", q);
+        for (int i = 0; i < (kRowsB - 1) * kColumns; ++i)
+          for (int j = 0; j < (kRowsB - 1) * kColumns; ++j) shared += cellOf(b, i) == cellOf(o, j);
+      }
+      QVERIFY2(shared <= 8, qPrintable(QStringLiteral("MB%1 shares %2 stamps").arg(p).arg(shared)));
     }
   }
 

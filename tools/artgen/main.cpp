@@ -1,7 +1,7 @@
 // Renders the program's own button pictures and icons into one sprite at
 // build time, so the program decodes one small PNG at start-up instead of
 // drawing every picture.
-#include "app/Artwork.h"
+#include "Artwork.h"
 #include "app/ArtworkSprite.h"
 
 #include <QGuiApplication>

@@ -5,6 +5,7 @@
 #include "Canvas.h"
 #include "Draw.h"
 #include "Glyphs.h"
+#include "Landmarks.h"
 
 #include <cmath>
 #include <functional>
@@ -799,6 +800,109 @@ void ward(C &c) {
   c.disc(16, 16, 4, pal::ink);
 }
 
+// ---- more of the official map symbols
+void triangulation(C &c) {
+  c.polyOutlined({{16, 5}, {28, 26}, {4, 26}}, pal::white, pal::ink);
+  c.polyOutlined({{16, 6.5}, {26.5, 25}, {5.5, 25}}, pal::white, pal::ink);
+  c.disc(16, 19, 2, pal::ink);
+}
+
+void benchmark(C &c) {
+  c.frame(6, 6, 20, 20, pal::ink, 2);
+  c.disc(16, 16, 2.2, pal::ink);
+}
+
+void gnssStation(C &c) {
+  c.box(13, 12, 6, 17, pal::white, pal::ink);
+  c.frame(13, 12, 6, 17, pal::ink, 2);
+  c.poly({{10, 12}, {16, 4}, {22, 12}}, pal::ink);
+  c.rect(9, 28, 14, 2, pal::ink);
+}
+
+void mulberry(C &c) {
+  for (auto [x, y] : {std::pair{9, 8}, {23, 8}, {16, 20}}) {
+    c.line(x - 4, y - 3, x, y + 2, pal::ink, 2);
+    c.line(x + 4, y - 3, x, y + 2, pal::ink, 2);
+    c.rect(x - 1, y + 2, 2, 5, pal::ink);
+  }
+}
+
+void wasteland(C &c) {
+  for (auto [x, y] : {std::pair{9, 11}, {23, 11}, {16, 24}}) {
+    c.rect(x - 3, y - 6, 2, 6, pal::ink);
+    c.rect(x + 1, y - 6, 2, 6, pal::ink);
+    c.rect(x - 5, y, 11, 2, pal::ink);
+  }
+}
+
+void crater(C &c) {
+  c.ring(16, 16, 7, 2, pal::red);
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * M_PI / 4;
+    c.line(16 + int(std::round(9 * std::cos(a))), 16 + int(std::round(9 * std::sin(a))),
+           16 + int(std::round(14 * std::cos(a))), 16 + int(std::round(14 * std::sin(a))), pal::red, 2);
+  }
+}
+
+void disasterMonument(C &c) {
+  monument(c);
+  c.rect(13, 13, 6, 2, pal::ink);
+  c.rect(13, 17, 6, 2, pal::ink);
+}
+
+void tallTower(C &c) {
+  c.poly({{13, 10}, {16, 2}, {19, 10}, {19, 29}, {13, 29}}, pal::ink);
+  c.rect(15, 11, 2, 16, pal::white);
+  c.rect(9, 28, 14, 2, pal::ink);
+}
+
+void oilWell(C &c) {
+  c.line(16, 3, 8, 28, pal::ink, 2);
+  c.line(16, 3, 24, 28, pal::ink, 2);
+  c.rect(11, 14, 10, 2, pal::ink);
+  c.disc(16, 24, 3, pal::ink);
+  c.rect(5, 28, 22, 2, pal::ink);
+}
+
+void palm(C &c) {
+  for (auto [x, y] : {std::pair{9, 7}, {23, 7}, {16, 19}}) {
+    c.rect(x - 1, y, 2, 9, pal::green);
+    c.line(x, y, x - 5, y + 3, pal::green, 2);
+    c.line(x, y, x + 5, y + 3, pal::green, 2);
+    c.line(x, y, x - 3, y - 3, pal::green, 1);
+    c.line(x, y, x + 3, y - 3, pal::green, 1);
+  }
+}
+
+void mine(C &c) {
+  // crossed hammers
+  c.line(7, 25, 23, 9, pal::ink, 3);
+  c.line(25, 25, 9, 9, pal::ink, 3);
+  c.line(19, 5, 27, 13, pal::ink, 4);
+  c.line(13, 5, 5, 13, pal::ink, 4);
+}
+
+void bambooGrass(C &c) {
+  for (auto [x, y] : {std::pair{9, 12}, {23, 12}, {16, 25}}) {
+    c.rect(x - 1, y - 7, 2, 8, pal::green);
+    c.line(x - 1, y - 2, x - 5, y - 6, pal::green, 1);
+    c.line(x, y - 4, x + 4, y - 8, pal::green, 1);
+    c.rect(x - 4, y, 9, 1, pal::green);
+  }
+}
+
+void heliport(C &c) {
+  ringed(c, pal::ink, 14, 2);
+  c.rect(10, 9, 3, 14, pal::ink);
+  c.rect(19, 9, 3, 14, pal::ink);
+  c.rect(12, 15, 8, 2, pal::ink);
+}
+
+void spotHeight(C &c) {
+  c.disc(8, 16, 2.5, pal::ink);
+  drawGlyphs(c, "125", 12, 14, pal::brown);
+}
+
 const std::map<std::string_view, std::function<void(C &)>> &drawings() {
   static const std::map<std::string_view, std::function<void(C &)>> m{
       {"white", [](C &) {}},
@@ -838,6 +942,33 @@ const std::map<std::string_view, std::function<void(C &)>> &drawings() {
       {"dam", dam},
       {"ferry", ferry},
       {"well", well},
+      {"rowing_boats", [](C &c) {
+         // boats for hire tied up at a landing stage
+         seaTex(c, false);
+         c.box(0, 0, 32, 7, 0xFFC8A070, pal::brown);
+         for (int i = 0; i < 3; ++i) {
+           const int x = 3 + i * 10;
+           c.polyOutlined({{double(x), 10}, {double(x + 6), 10}, {double(x + 6), 24}, {double(x + 3), 29}, {double(x), 24}},
+                          i == 1 ? pal::red : pal::white, pal::ink);
+           c.rect(x + 1, 16, 4, 1, pal::brown);
+           c.rect(x + 3, 7, 1, 3, pal::ink);
+         }
+       }},
+      {"lock_gate", [](C &c) {
+         // a canal lock: stone walls, the chamber, a gate at each end
+         c.rect(0, 0, 32, 32, pal::white);
+         c.rect(0, 8, 32, 16, pal::canalWater);
+         c.rect(0, 6, 32, 2, pal::stone);
+         c.rect(0, 24, 32, 2, pal::stone);
+         c.rect(0, 5, 32, 1, pal::stoneDark);
+         c.rect(0, 26, 32, 1, pal::stoneDark);
+         for (int x : {5, 25}) {
+           c.line(x - 2, 8, x + 1, 15, pal::brown, 2);
+           c.line(x - 2, 23, x + 1, 16, pal::brown, 2);
+         }
+         c.rect(13, 12, 7, 1, pal::waterLine);
+         c.rect(11, 18, 7, 1, pal::waterLine);
+       }},
       {"subway_entrance", [](C &c) { subwayEntrance(c, false); }},
       {"subway_entrance2", [](C &c) { subwayEntrance(c, true); }},
       {"subway_sign", subwaySign},
@@ -891,6 +1022,21 @@ const std::map<std::string_view, std::function<void(C &)>> &drawings() {
       {"windmill", windmill},
       {"fishing_port", [](C &c) { anchor(c, pal::ink); }},
       {"historic", historic},
+      {"triangulation", triangulation},
+      {"benchmark", benchmark},
+      {"gnss_station", gnssStation},
+      {"mulberry", mulberry},
+      {"wasteland", wasteland},
+      {"airport_sym", [](C &c) { ringed(c, pal::ink, 14, 2); picto::plane(c, pal::ink); }},
+      {"crater", crater},
+      {"disaster_monument", disasterMonument},
+      {"tall_tower", tallTower},
+      {"oil_well", oilWell},
+      {"palm_grove", palm},
+      {"mine", mine},
+      {"bamboo_grass", bambooGrass},
+      {"heliport", heliport},
+      {"spot_height", spotHeight},
       // landmarks
       {"konbini2", konbini2},
       {"bank", bank},
@@ -924,9 +1070,16 @@ const std::map<std::string_view, std::function<void(C &)>> &drawings() {
 
 } // namespace
 
+QImage drawBigArt(std::string_view name, int w, int h) {
+  Canvas c(pal::white, w * kIcon, h * kIcon);
+  return drawLandmark(name, c) || drawGround(name, c) ? c.image() : QImage();
+}
+
 QImage drawArt(std::string_view name) {
   Canvas c(pal::white);
-  if (drawSharedSymbol(name, c) || drawNeighbourhood(name, c)) return c.image();
+  if (drawSharedSymbol(name, c) || drawNeighbourhood(name, c) || drawLandmark(name, c) ||
+      drawGround(name, c))
+    return c.image();
   const auto &m = drawings();
   const auto it = m.find(name);
   if (it == m.end()) return {};

@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <QString>
+#include <string>
+#include <vector>
 
 namespace sheetgen {
 
@@ -61,18 +63,28 @@ constexpr QRgb wall = 0xFFF5EBD7;
 constexpr QRgb window = 0xFF8CB4DC;
 constexpr QRgb purple = 0xFF7846A0;
 constexpr QRgb pink = 0xFFF0A0B4;
+constexpr QRgb path = 0xFFE6D2A0;
 } // namespace pal
 
 QImage drawPiece(const Cell &c);
 QImage orient(const QImage &src, int rot, bool mirror);
 // A 32x32 drawing by name; a null image if the name is unknown.
 QImage drawArt(std::string_view name);
+// A drawing over w x h cells; a null image if the name is unknown.
+QImage drawBigArt(std::string_view name, int w, int h);
 // Sheet B of a page.
 QImage drawStamps(int page);
+// What each stamp of sheet B of a page shows, in sheet order, tools last.
+std::vector<std::string> stampNames(int page);
 class Canvas;
 // Draws a stamp that doubles as a sheet A icon; false if `name` is not one.
 bool drawSharedSymbol(std::string_view name, Canvas &c);
 // Draws a building or a piece of street furniture; false if `name` is not one.
 bool drawNeighbourhood(std::string_view name, Canvas &c);
+// Draws a landmark of page 3, of one cell or several; false if `name` is not one.
+bool drawLandmark(std::string_view name, Canvas &c);
+// Draws ground, park furniture or a street sign of page 0, of one cell or
+// several; false if `name` is not one.
+bool drawGround(std::string_view name, Canvas &c);
 
 } // namespace sheetgen

@@ -720,6 +720,16 @@ Draw corner(Draw d, int rot) {
   };
 }
 
+// The north and south edges, turned.
+Draw both(Draw d, int rot) {
+  return [d, rot](C &c) {
+    along(d, rot)(c);
+    C t(pal::white);
+    along(d, rot + 2)(t);
+    c.copyFrom(t.image(), 0, 0, pal::white);
+  };
+}
+
 Draw mirrored(Draw d) {
   return [d](C &c) { turnedCopy(c, 0, true, d); };
 }
@@ -789,6 +799,13 @@ const std::map<std::string_view, Draw> &drawings() {
         {"fence_metal", metalFence}, {"guardrail", guardrail}};
     static std::deque<std::string> names; // the map keeps views of these
     const char *sides[] = {"_n", "_e", "_s", "_w"}, *corners[] = {"_nw", "_ne", "_se", "_sw"};
+    for (auto &[base, d] : edges) {
+      // both sides of a cell: a path between two hedges, a lane between walls
+      names.push_back(std::string(base) + "_ns");
+      m.emplace(names.back(), both(d, 0));
+      names.push_back(std::string(base) + "_ew");
+      m.emplace(names.back(), both(d, 1));
+    }
     for (auto &[base, d] : edges)
       for (int r = 0; r < 4; ++r) {
         names.push_back(std::string(base) + sides[r]);

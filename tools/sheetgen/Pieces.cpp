@@ -99,6 +99,7 @@ double extent(Kind k) {
   case Kind::Coast: return 100;
   case Kind::Sidewalk: return 13;
   case Kind::Avenue: return 15; // the crowns reach beyond the pavement
+  case Kind::Path: return 4;
   case Kind::None: return 0;
   }
   return 0;
@@ -121,6 +122,7 @@ double carriageway(Kind k) {
   case Kind::Subway: return 2;
   case Kind::River: return 7;
   case Kind::Canal: return 5;
+  case Kind::Path: return 3;
   case Kind::Coast:
   case Kind::None: return 0;
   }
@@ -232,6 +234,10 @@ Paint profile(Kind k, const Hit &h) {
     if (d < 13) return {Outline, rim, 0};
     break;
   }
+  case Kind::Path:
+    if (d < 3) return surf(pal::path);
+    if (d < 4) return {Outline, pal::sandDark, 0};
+    break;
   case Kind::None: break;
   }
   return {};
@@ -388,6 +394,13 @@ void buildShape(const Cell &c, Builder &b) {
     // The diagonal stops short of the far side of the road, so that the
     // fillets round off the mouth without bulging the road beyond it.
     b.add(k, {{-16, 16}, {80, 16}}, {-1, 5});
+    if (k == Kind::Private) {
+      // a line this thin would join within the first cell, leaving the
+      // second a plain straight: as a turnout does, it curves in over both
+      b.add(k, {{-8, 56}, {20, 28}}, {-4, -0.5});
+      b.bezier(k, {20, 28}, {kR, -kR}, {46, 16}, {1, 0}, 10, 10, -0.5);
+      break;
+    }
     const double f = extent(k) * 0.75;
     b.add(k, {{-8, 56}, {32 - f, 16 + f}}, {-4, (16 - 2 * f) / 16}).blend = f;
     break;
@@ -429,17 +442,20 @@ std::optional<QRgb> parapet(const Stroke &s, Pt p) {
 void decorate(const Cell &c, QImage &img) {
   auto set = [&](int x, int y, QRgb v) { img.setPixel(x, y, v); };
   if (c.deco & Zebra) {
-    // bars along the traffic, across the carriageway, clear of the edge bands
+    // bars along the traffic, across the carriageway, clear of the edge
+    // bands; at a junction just beyond the mouth of the crossing road
+    const int cw = int(carriageway(c.kind));
     auto bars = [&](int x0, int x1, bool vertical) {
       for (int a = x0; a < x1; ++a)
-        for (int t = 11; t <= 20; ++t)
+        for (int t = 16 - cw; t < 16 + cw; ++t)
           if (((t - 15) % 3 + 3) % 3 < 2) vertical ? set(t, a, pal::white) : set(a, t, pal::white);
     };
+    const int x0 = std::min(17 + int(extent(c.kind)), 26);
     if (c.shape == Shape::Straight) bars(11, 21, false);
     else {
-      bars(25, 29, false); bars(3, 7, false);
-      if (c.shape == Shape::Cross) bars(3, 7, true);
-      bars(25, 29, true);
+      bars(x0, x0 + 4, false); bars(32 - x0 - 4, 32 - x0, false);
+      if (c.shape == Shape::Cross) bars(32 - x0 - 4, 32 - x0, true);
+      bars(x0, x0 + 4, true);
     }
   }
   if (c.deco & Station) {
@@ -529,6 +545,18 @@ void decorate(const Cell &c, QImage &img) {
     for (int j = 0; j < 5; ++j)
       for (int i = 0; i < 3; ++i)
         if (p[j * 3 + i] == '1') set(5 + i, 24 + j, pal::white);
+  }
+  if (c.deco & Platform) {
+    // a side platform: paving with its edge line towards the track, a
+    // shelter and the station's mark, clear of the cell's ends
+    const int bottom = 16 - int(extent(c.kind)) - 2;
+    fill(1, 3, 30, bottom - 3, pal::lightGrey);
+    fill(1, bottom - 1, 30, 1, pal::yellow);
+    fill(1, 3, 30, 1, pal::railBlack);
+    fill(1, bottom, 30, 1, pal::railBlack);
+    boxed(5, 4, 10, 4, pal::darkGrey, pal::railBlack);
+    boxed(20, 4, 6, 5, pal::white, pal::railBlack);
+    fill(22, 5, 2, 3, pal::red);
   }
   if (c.shape == Shape::LevelCrossing) {
     // warning posts, yellow and black, at each corner of the crossing

@@ -2,12 +2,15 @@
 // as 24-bit BMP files, or a contact sheet of them for looking the set over.
 //
 //   kelvexa_sheetgen OUTDIR
-//   kelvexa_sheetgen --contact SHEETDIR OUT.png
+//   kelvexa_sheetgen --contact SHEETDIR OUT.png   (and OUT.txt, the legend)
 #include "Draw.h"
 
+#include <QFile>
 #include <QFont>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPen>
 #include <cstdio>
 
 using namespace sheetgen;
@@ -31,7 +34,11 @@ QImage sheetA(int page, bool &ok) {
              QColor::fromRgb(0xFF000000 | kEmptyIconColour));
   for (const Cell &c : Layout::get().cells()) {
     if (c.page != page) continue;
-    QImage icon = c.isPiece() ? drawPiece(c) : drawArt(c.art);
+    QImage icon;
+    if (c.isPiece()) icon = drawPiece(c);
+    else if (c.spanW * c.spanH == 1) icon = drawArt(c.art);
+    else if (QImage whole = drawBigArt(c.art, c.spanW, c.spanH); !whole.isNull())
+      icon = whole.copy((c.part % c.spanW) * kIcon, (c.part / c.spanW) * kIcon, kIcon, kIcon);
     if (icon.isNull()) {
       std::fprintf(stderr, "sheetgen: no drawing called %.*s\n", int(c.art.size()), c.art.data());
       ok = false;
@@ -40,6 +47,28 @@ QImage sheetA(int page, bool &ok) {
     p.drawImage((c.index % kColumns) * kIcon, (c.index / kColumns) * kIcon, icon);
   }
   return img;
+}
+
+// What each position of sheet A holds, by the catalog's names, so that a
+// reviewer can hold every icon of the contact sheet against its name.
+bool legend(const QString &path) {
+  QString text;
+  for (int page = 0; page < kPages; ++page) {
+    std::vector<std::string> names(kBuiltInRowsA * kColumns, "(empty)");
+    for (const Cell &c : Layout::get().cells())
+      if (c.page == page) names[c.index] = describe(c);
+    for (int i = 0; i < int(names.size()); ++i)
+      text += QStringLiteral("MA%1 row %2 col %3  %4\n")
+                  .arg(page).arg(i / kColumns, 2).arg(i % kColumns)
+                  .arg(QString::fromStdString(names[i]));
+    const auto stamps = stampNames(page);
+    for (int i = 0; i < int(stamps.size()); ++i)
+      text += QStringLiteral("MB%1 row %2 col %3  %4\n")
+                  .arg(page).arg(i / kColumns, 2).arg(i % kColumns)
+                  .arg(QString::fromStdString(stamps[i]));
+  }
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) >= 0;
 }
 
 int contact(const QString &dir, const QString &out) {
@@ -69,7 +98,22 @@ int contact(const QString &dir, const QString &out) {
     p.drawText(x, label - 10, names[i]);
     p.drawImage(QRect(x, label, sheets[i].width() * scale, sheets[i].height() * scale), sheets[i]);
   }
+  // a drawing over several cells is framed as one, so it is read as one
+  p.setPen(QPen(QColor(0xFF, 0xC8, 0x00), 2));
+  p.setBrush(Qt::NoBrush);
+  for (const Cell &c : Layout::get().cells()) {
+    if (c.spanW * c.spanH == 1 || c.part != 0) continue;
+    const int x = gap + (2 * c.page) * colW + (c.index % kColumns) * kIcon * scale;
+    const int y = label + (c.index / kColumns) * kIcon * scale;
+    p.drawRect(x - 1, y - 1, c.spanW * kIcon * scale + 1, c.spanH * kIcon * scale + 1);
+  }
   p.end();
+  QString legendPath = out;
+  legendPath.replace(QRegularExpression("\\.png$"), ".txt");
+  if (!legend(legendPath)) {
+    std::fprintf(stderr, "sheetgen: cannot write %s\n", qPrintable(legendPath));
+    return 1;
+  }
   return img.save(out) ? 0 : 1;
 }
 

@@ -1,0 +1,115 @@
+#include "app/Editor.h"
+
+#include "picture/FileWrite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <exception>
+
+namespace {
+
+// Start-up steps run one after another whatever happened in the step before.
+template <typename F>
+void step(F &&f)
+{
+    try {
+        f();
+    } catch (const std::exception &) {
+    }
+}
+
+} // namespace
+
+int Editor::versionMajor() { return KELVEXA_VERSION_MAJOR; }
+int Editor::versionMinor() { return KELVEXA_VERSION_MINOR; }
+
+QString Editor::versionLabelText()
+{
+    return QStringLiteral("Ver. %1.%2   ").arg(versionMajor()).arg(versionMinor(), 2, 10, QLatin1Char('0'));
+}
+
+QString Editor::captionText()
+{
+    QString digits;
+    for (QChar c : QString::number(versionMajor()))
+        digits += QChar(0xFF10 + (c.unicode() - '0'));
+    return QStringLiteral("Rimbo") + digits;
+}
+
+void Editor::startUp()
+{
+    step([&] { PrepareDataFolder(); });
+    step([&] { ReadSettings(); });
+    // The five menus exist only as pop-ups; there is no menu bar to hide them from.
+    step([&] {
+        versionText = versionLabelText();
+        caption = captionText();
+    });
+    step([&] { palette.InitPalette(); });
+    step([&] { canvas.cellCursor.rect = QRect(0, 0, 32, 32); });
+    step([&] {
+        previewCaption = caption + QStringLiteral(" （プレビュー）");
+    });
+    // The size dialog's lists are fixed; nothing to fill at run time.
+    step([&] { canvas.placeGrid(); });
+    step([&] { canvas.resizeMap(320, 256); });
+    step([&] { layout = MainLayout(); });
+    step([&] { sizeLabel = canvas.sizeLabelText(); });
+}
+
+void Editor::exitSequence()
+{
+    WriteSettings();
+}
+
+QString Editor::settingsPath() const
+{
+    return dataDir + QStringLiteral("/vexaL.ini");
+}
+
+void Editor::PrepareDataFolder()
+{
+    QString dir = installDir;
+    while (dir.endsWith(QLatin1Char('/')) && dir.size() > 1)
+        dir.chop(1);
+    const int slash = dir.lastIndexOf(QLatin1Char('/'));
+    dataDir = appDataDir + dir.mid(slash);
+    palette.dataDir = dataDir;
+    if (!QFileInfo(dataDir).isDir()) {
+        // The per-user data location may itself be missing on a fresh
+        // account here, so its parents are created too.
+        QDir().mkpath(dataDir);
+    }
+}
+
+void Editor::ReadSettings()
+{
+    const QString ini = settingsPath();
+    if (QFileInfo::exists(ini)) {
+        QFile f(ini);
+        if (!f.open(QIODevice::ReadOnly) || f.atEnd())
+            return; // an unreadable or empty file ends the read here
+        f.readLine();
+    } else {
+        QString base = dataDir;
+        if (!base.endsWith(QLatin1Char('/')))
+            base += QLatin1Char('/');
+        for (int n = 0; n <= 59; ++n) {
+            const QString target = base + QStringLiteral("vexaUserIcon%1").arg(n, 2, 10, QLatin1Char('0'));
+            QString source = target;
+            source.replace(QStringLiteral("/kelvexa6/"), QStringLiteral("/kelvexa5/"), Qt::CaseSensitive);
+            if (QFileInfo::exists(source) && source != target) {
+                QFile::remove(target);
+                if (!QFile::copy(source, target))
+                    return;
+            }
+        }
+    }
+    fileDialog.initialDir = desktopDir;
+}
+
+bool Editor::WriteSettings()
+{
+    return writeWholeFile(settingsPath(), versionText.toUtf8() + "\r\n\r\n\r\n\r\n");
+}

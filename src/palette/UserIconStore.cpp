@@ -1,0 +1,44 @@
+#include "palette/UserIconStore.h"
+
+#include "palette/Palette.h"
+#include "picture/FileWrite.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+
+QImage UserIconStore::fitted(const QImage &picture)
+{
+    if (picture.isNull())
+        return QImage();
+    // Transparent parts of the source arrive flattened onto white by the
+    // reader; scale onto a white square so nothing of an earlier icon shows.
+    QImage icon(32, 32, QImage::Format_RGB32);
+    icon.fill(Qt::white);
+    blit(icon, QRect(0, 0, 32, 32), picture.convertToFormat(QImage::Format_RGB32), picture.rect());
+    return icon;
+}
+
+bool UserIconStore::store(int slot, const QImage &icon)
+{
+    const QImage square = icon.convertToFormat(QImage::Format_RGB32).copy(0, 0, 32, 32);
+    palette_.sheetA.CopyRect(32 * palette_.SelectedIconCol, 32 * palette_.SelectedIconRow, 32, 32, square);
+    palette_.selectedIcon.SetPicture(square);
+    palette_.forgetUserIcon(slot);
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (!writer.write(square.convertToFormat(QImage::Format_RGB888)))
+        return false;
+    return writeWholeFile(palette_.UserIconPath(slot), bytes);
+}
+
+void UserIconStore::remove(int slot)
+{
+    const int x = 32 * palette_.SelectedIconCol, y = 32 * palette_.SelectedIconRow;
+    palette_.sheetA.FillBox(x, y, x + 31, y + 31, palette_.EmptyIconColour);
+    palette_.forgetUserIcon(slot);
+    QFile::remove(palette_.UserIconPath(slot));
+}
