@@ -41,6 +41,7 @@ public:
     QString defaultPrinterName() override { return {}; }
     void showPrinterProperties(const QString &) override {}
     bool printMap(const PrintJob &) override { return false; }
+    void runIconMaker(IconMaker &) override {}
     void openInDefaultViewer(const QString &) override {}
     void setBusy(bool) override {}
 

@@ -3,6 +3,7 @@
 #include "picture/Interaction.h"
 #include "canvas/SizeDialogModel.h"
 #include "edit/LabelDialogModel.h"
+#include "iconmaker/IconMaker.h"
 #include "output/PreviewModel.h"
 #include "output/PrintDialogModel.h"
 
@@ -68,6 +69,9 @@ public:
     std::vector<PrintJob> printJobs;
     bool printFails = false;
 
+    // The icon maker: the script works it, then the window closes.
+    std::function<void(IconMaker &)> iconMakerScript;
+    int iconMakerRuns = 0;
     QStringList opened;
     int busyDepth = 0;
     int busyCalls = 0;
@@ -149,6 +153,13 @@ public:
     {
         printJobs.push_back(job);
         return !printFails;
+    }
+    void runIconMaker(IconMaker &maker) override
+    {
+        ++iconMakerRuns;
+        if (iconMakerScript)
+            iconMakerScript(maker);
+        maker.RegisterOnClose();
     }
     void openInDefaultViewer(const QString &pathOrUrl) override { opened << pathOrUrl; }
     void setBusy(bool busy) override
