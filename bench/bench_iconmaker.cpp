@@ -2,32 +2,16 @@
 // (RefreshZoomView + DrawIconGrid), measured in the same run: the pen must
 // stay well below a redraw, since it runs on every pointer move.
 #include "iconmaker/IconEditor.h"
+#include "support/ScriptedInteraction.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-class QuietInteraction : public Interaction {
-public:
-    Answer message(const QString &, const QString &, Icon, Buttons, Answer def) override { return def; }
-    bool openFile(FileDialog &) override { return false; }
-    bool saveFile(FileDialog &) override { return false; }
-    std::optional<Colour> chooseColour(Colour) override { return std::nullopt; }
-    bool clipboardHasImage() override { return false; }
-    QImage clipboardImage() override { return {}; }
-    void setClipboardImage(const QImage &) override {}
-    int popupMenu(Menu, const QStringList &, const std::vector<bool> &, QPoint) override { return -1; }
-    void runSizeDialog(SizeDialogModel &) override {}
-    void runPreview(PreviewModel &) override {}
-    void runIconMaker(IconMaker &) override {}
-    void openInDefaultViewer(const QString &) override {}
-    void setBusy(bool) override {}
-};
-
 void PenMove(benchmark::State &state)
 {
-    QuietInteraction ui;
+    ScriptedInteraction ui;
     IconEditor ed(ui);
     ed.pressView(1, QPointF(3, 3));
     int i = 0;
@@ -43,7 +27,7 @@ BENCHMARK(PenMove);
 
 void FullRedraw(benchmark::State &state)
 {
-    QuietInteraction ui;
+    ScriptedInteraction ui;
     IconEditor ed(ui);
     for (auto _ : state) {
         ed.RefreshZoomView();
