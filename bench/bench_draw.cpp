@@ -8,8 +8,9 @@
 #include "edit/LabelDialogModel.h"
 #include "edit/LineDialogModel.h"
 #include "edit/PaintDialogModel.h"
-#include "picture/Interaction.h"
+#include "support/ScriptedInteraction.h"
 
+#include <QGuiApplication>
 #include <algorithm>
 #include <cstring>
 #include <benchmark/benchmark.h>
@@ -17,39 +18,16 @@
 
 namespace {
 
-// Confirms both dialogs at once: the widest pen, all four paint sides.
-class ConfirmingInteraction : public Interaction {
-public:
-    Answer message(const QString &, const QString &, Icon, Buttons, Answer def) override { return def; }
-    bool openFile(FileDialog &) override { return false; }
-    bool saveFile(FileDialog &) override { return false; }
-    std::optional<Colour> chooseColour(Colour) override { return std::nullopt; }
-    bool clipboardHasImage() override { return false; }
-    QImage clipboardImage() override { return {}; }
-    void setClipboardImage(const QImage &) override {}
-    int popupMenu(Menu, const QStringList &, const std::vector<bool> &, QPoint) override { return -1; }
-    void runSizeDialog(SizeDialogModel &) override {}
-    void runLineDialog(LineDialogModel &d) override
-    {
-        d.chooseWidth(int(LineDialogModel::kWidths.size()) - 1);
-        d.ok();
-    }
-    void runPaintDialog(PaintDialogModel &d) override
-    {
-        for (int s = 0; s < 4; ++s)
-            d.setSide(s, true);
-        d.ok();
-    }
-    void runPreview(PreviewModel &) override {}
-    void runLabelDialog(LabelDialogModel &) override {}
-    void runPrintDialog(PrintDialogModel &) override {}
-    QStringList printerNames() override { return {}; }
-    QString defaultPrinterName() override { return {}; }
-    void showPrinterProperties(const QString &) override {}
-    bool printMap(const PrintJob &) override { return false; }
-    void openInDefaultViewer(const QString &) override {}
-    void setBusy(bool) override {}
-};
+// Fonts need a GUI application, and Picture holds a font.
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "bench_draw";
+    static char *argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+}
 
 constexpr int kSide = 2048;
 
@@ -65,7 +43,9 @@ QImage busyPicture(int w, int h)
 }
 
 struct Session {
-    ConfirmingInteraction ui;
+    bool applicationReady = (ensureApplication(), true); // before the pictures
+    // Confirms both dialogs at once: the widest pen, all four paint sides.
+    ScriptedInteraction ui;
     MapCanvas canvas;
     UndoRing undo;
     Palette palette;
@@ -80,6 +60,15 @@ struct Session {
 
     Session()
     {
+        ui.lineDialogScript = [](LineDialogModel &d) {
+            d.chooseWidth(int(LineDialogModel::kWidths.size()) - 1);
+            d.ok();
+        };
+        ui.paintDialogScript = [](PaintDialogModel &d) {
+            for (int s = 0; s < 4; ++s)
+                d.setSide(s, true);
+            d.ok();
+        };
         canvas.mapPicture.mutableImage() = busyPicture(kSide, kSide);
         canvas.showRange(QRect(0, 0, kSide, kSide));
     }

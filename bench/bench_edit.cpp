@@ -3,6 +3,7 @@
 #include "app/Editor.h"
 #include "edit/CellCommands.h"
 #include "edit/RangeCommands.h"
+#include "support/ScriptedInteraction.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -11,32 +12,6 @@
 #include <vector>
 
 namespace {
-
-// Answers nothing and keeps the clipboard picture, as a silent desktop would.
-class QuietInteraction : public Interaction {
-public:
-    QImage clipboard;
-    Answer message(const QString &, const QString &, Icon, Buttons, Answer def) override { return def; }
-    bool openFile(FileDialog &) override { return false; }
-    bool saveFile(FileDialog &) override { return false; }
-    std::optional<Colour> chooseColour(Colour) override { return std::nullopt; }
-    bool clipboardHasImage() override { return !clipboard.isNull(); }
-    QImage clipboardImage() override { return clipboard; }
-    void setClipboardImage(const QImage &image) override { clipboard = image; }
-    int popupMenu(Menu, const QStringList &, const std::vector<bool> &, QPoint) override { return -1; }
-    void runSizeDialog(SizeDialogModel &) override {}
-    void runLabelDialog(LabelDialogModel &) override {}
-    void runPreview(PreviewModel &) override {}
-    void runLineDialog(LineDialogModel &) override {}
-    void runPaintDialog(PaintDialogModel &) override {}
-    void runPrintDialog(PrintDialogModel &) override {}
-    QStringList printerNames() override { return {}; }
-    QString defaultPrinterName() override { return {}; }
-    void showPrinterProperties(const QString &) override {}
-    bool printMap(const PrintJob &) override { return false; }
-    void openInDefaultViewer(const QString &) override {}
-    void setBusy(bool) override {}
-};
 
 constexpr int kSide = 2048;
 
@@ -63,7 +38,7 @@ void ensureApplication()
 }
 
 struct Session {
-    QuietInteraction ui;
+    ScriptedInteraction ui;
     std::unique_ptr<Editor> ed;
 
     Session()

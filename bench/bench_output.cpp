@@ -8,6 +8,7 @@
 #include "output/MapFiles.h"
 #include "output/Output.h"
 #include "output/Printing.h"
+#include "support/ScriptedInteraction.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -21,30 +22,13 @@
 namespace {
 
 // Answers every file dialog with one file and every question with Yes.
-class BenchInteraction : public Interaction {
+class BenchInteraction : public ScriptedInteraction {
 public:
     QString file;
     int type = 1;
     Answer message(const QString &, const QString &, Icon, Buttons, Answer) override { return Answer::Yes; }
     bool openFile(FileDialog &d) override { return choose(d); }
     bool saveFile(FileDialog &d) override { return choose(d); }
-    std::optional<Colour> chooseColour(Colour) override { return std::nullopt; }
-    bool clipboardHasImage() override { return false; }
-    QImage clipboardImage() override { return {}; }
-    void setClipboardImage(const QImage &) override {}
-    int popupMenu(Menu, const QStringList &, const std::vector<bool> &, QPoint) override { return -1; }
-    void runSizeDialog(SizeDialogModel &) override {}
-    void runLabelDialog(LabelDialogModel &) override {}
-    void runPreview(PreviewModel &) override {}
-    void runLineDialog(LineDialogModel &) override {}
-    void runPaintDialog(PaintDialogModel &) override {}
-    void runPrintDialog(PrintDialogModel &) override {}
-    QStringList printerNames() override { return {}; }
-    QString defaultPrinterName() override { return {}; }
-    void showPrinterProperties(const QString &) override {}
-    bool printMap(const PrintJob &) override { return false; }
-    void openInDefaultViewer(const QString &) override {}
-    void setBusy(bool) override {}
 
 private:
     bool choose(FileDialog &d)

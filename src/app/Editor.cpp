@@ -134,6 +134,16 @@ void Editor::pressIcon(int button, int col, int row, bool selectOnly, QPoint glo
     }
 }
 
+void Editor::runIconMaker()
+{
+    // An empty slot starts a white icon; otherwise the press that opened the
+    // menu selected the slot's icon.
+    const QImage start = palette.CountIconPixels() != 0 ? palette.selectedIcon.Image().copy() : QImage();
+    IconMaker maker(ui, iconMakerMemory, desktopDir, palette.currentUserSlot, start,
+                    [this](int slot, const QImage &icon) { return userIcons.store(slot, icon); });
+    ui.runIconMaker(maker);
+}
+
 void Editor::pressSheetA(int button, int x, int y, QPoint globalPos)
 {
     pressIcon(button, x / 32, y / 32, false, globalPos);

@@ -12,6 +12,7 @@
 #include "edit/LineDialogModel.h"
 #include "edit/PaintDialogModel.h"
 #include "output/PrintDialogModel.h"
+#include "iconmaker/IconMaker.h"
 #include "palette/Palette.h"
 #include "palette/UserIconStore.h"
 #include "picture/Interaction.h"
@@ -45,6 +46,11 @@ public:
     UserIconStore userIcons{palette};
     // Opens the icon maker for the current user slot; empty until it exists.
     std::function<void()> openIconMaker;
+    // The icon maker on the current user slot, through the interaction; the
+    // main window sets openIconMaker to this. Registering on close goes
+    // through the store.
+    void runIconMaker();
+    IconMakerMemory iconMakerMemory; // the only part kept from one opening to the next
     SizeDialogModel sizeDialog;
     LabelDialogModel labelDialog;
     LineDialogModel lineDialog;

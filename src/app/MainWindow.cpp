@@ -255,6 +255,7 @@ void MainWindow::build()
 
     if (auto *qt = dynamic_cast<QtInteraction *>(&ed.ui))
         qt->setOwner(this);
+    ed.openIconMaker = [editor = editor_.get()] { editor->runIconMaker(); };
 
     qApp->installEventFilter(this);
 }

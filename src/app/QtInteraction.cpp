@@ -5,6 +5,7 @@
 #include "edit/LineDialog.h"
 #include "edit/PaintDialog.h"
 #include "edit/LabelDialog.h"
+#include "iconmaker/IconMakerWindow.h"
 #include "output/PreviewModel.h"
 #include "output/PreviewWindow.h"
 #include "output/PrintDialog.h"
@@ -303,6 +304,18 @@ bool QtInteraction::printMap(const PrintJob &job)
     const bool ok = !pdf.isEmpty() && sendPdfToQueue(job.printer, pdf, QStringLiteral("kelvexa"), options);
     setBusy(false);
     return ok;
+}
+
+void QtInteraction::runIconMaker(IconMaker &maker)
+{
+    // A fresh window each time. While it is open, every question and file
+    // dialog, its own and the registration's on closing, stands over it.
+    IconMakerWindow window(maker, owner_);
+    window.setWindowIcon(artcache::windowIcon());
+    QWidget *const mainWindow = owner_;
+    owner_ = &window;
+    window.exec();
+    owner_ = mainWindow;
 }
 
 void QtInteraction::openInDefaultViewer(const QString &pathOrUrl)

@@ -42,6 +42,7 @@ public:
     QString defaultPrinterName() override;
     void showPrinterProperties(const QString &printer) override;
     bool printMap(const PrintJob &job) override;
+    void runIconMaker(IconMaker &maker) override;
     void openInDefaultViewer(const QString &pathOrUrl) override;
     void setBusy(bool busy) override;
 

@@ -12,6 +12,7 @@
 class LineDialogModel;
 class PaintDialogModel;
 class LabelDialogModel;
+class IconMaker;
 class PreviewModel;
 class PrintDialogModel;
 class SizeDialogModel;
@@ -111,6 +112,10 @@ public:
     };
     // False when the job could not be built or handed to the printer.
     virtual bool printMap(const PrintJob &job) = 0;
+    // The icon maker window on a fresh icon maker, modal until closed. Its
+    // questions and file dialogs stand over it meanwhile; closing it runs
+    // the icon maker's RegisterOnClose.
+    virtual void runIconMaker(IconMaker &maker) = 0;
 
     virtual void openInDefaultViewer(const QString &pathOrUrl) = 0;
     virtual void setBusy(bool busy) = 0;

@@ -206,7 +206,7 @@ bool pngChunksFit(QIODevice &device, qint64 start, qint64 end)
     return true;
 }
 
-QImage decode(const QString &path, const QByteArray &format, QSize keep)
+QImage decodeWithAlpha(const QString &path, const QByteArray &format, QSize keep)
 {
     QFile file;
     if (!openRegularFile(file, path))
@@ -260,7 +260,12 @@ QImage decode(const QString &path, const QByteArray &format, QSize keep)
         return {};
     if (img.width() > kept.width() || img.height() > kept.height())
         img = img.copy(QRect(QPoint(0, 0), kept));
-    return raster::opaqueOver(img, qRgb(255, 255, 255));
+    return img;
+}
+
+QImage decode(const QString &path, const QByteArray &format, QSize keep)
+{
+    return raster::opaqueOver(decodeWithAlpha(path, format, keep), qRgb(255, 255, 255));
 }
 
 } // namespace picturefile

@@ -34,6 +34,11 @@ bool pngChunksFit(QIODevice &device, qint64 start, qint64 end);
 QImage decode(const QString &path, const QByteArray &format = QByteArray(),
               QSize keep = QSize(16384, 16384));
 
+// The same, keeping the picture's transparency: the result may have an alpha
+// channel, for a caller that gives transparent pixels a meaning of its own.
+QImage decodeWithAlpha(const QString &path, const QByteArray &format = QByteArray(),
+                       QSize keep = QSize(16384, 16384));
+
 } // namespace picturefile
 
 // The platform's picture loader: a BMP, JPEG, GIF or ICO file, or a null image.

@@ -212,29 +212,32 @@ void thinEllipse(QImage &img, QRect box, const QRgb *outline, const QRgb *interi
     const int xl = box.left() + int((W - 1) / 2), xr = box.left() + int(W / 2);
     const int yt = box.top() + int((H - 1) / 2), yb = box.top() + int(H / 2);
 
-    // Exact in 64 bits while W²H² stays below 2^63, that is for boxes up to
-    // 46340 pixels each way, far beyond any image; past that the estimate
-    // in doubles stands unrefined.
-    const bool exact = W <= 46340 && H <= 46340;
     const auto halfWidth = [&](int i) {
         if (i > imax)
             return -1;
         if (i == 0)
             return jmax;
-        // Largest j with (2j + ox)^2 H^2 + (2i + oy)^2 W^2 <= W^2 H^2.
-        const std::int64_t dy2 = 2 * std::int64_t(i) + oy;
-        const double restEstimate = (double(W) * double(H) - double(dy2) * double(W)) *
-                                    (double(W) * double(H) + double(dy2) * double(W));
-        if (restEstimate < 0)
-            return 0;
-        int j = int((std::sqrt(restEstimate) / double(H) - ox) / 2);
-        j = std::clamp(j, -1, jmax);
-        if (exact) {
-            const std::int64_t rest = W * W * H * H - dy2 * dy2 * W * W;
+        // Largest j with (2j + ox)^2 H^2 + (2i + oy)^2 W^2 <= W^2 H^2, exact
+        // in 64 bits for any box up to 65535 pixels each way; a box beyond
+        // that, far larger than any picture, is measured in long double.
+        const bool exact = W <= 65535 && H <= 65535;
+        const std::uint64_t dy2 = std::uint64_t(2 * i + oy);
+        const std::uint64_t whole = std::uint64_t(W * H) * std::uint64_t(W * H);
+        const std::uint64_t used = dy2 * dy2 * std::uint64_t(W) * std::uint64_t(W);
+        const long double wholeL = (long double)(W) * W * H * H;
+        const long double usedL = (long double)(dy2) * dy2 * W * W;
+        int j = -1;
+        if (exact ? used <= whole : usedL <= wholeL) {
+            const std::uint64_t rest = exact ? whole - used : 0;
+            const long double restL = wholeL - usedL;
+            j = int((std::sqrt(double(restL)) / double(H) - ox) / 2);
             const auto fits = [&](int jj) {
-                const std::int64_t dx2 = 2 * std::int64_t(jj) + ox;
-                return dx2 * dx2 * H * H <= rest;
+                const std::uint64_t dx2 = 2 * std::uint64_t(jj) + std::uint64_t(ox);
+                if (exact)
+                    return dx2 * dx2 * std::uint64_t(H) * std::uint64_t(H) <= rest;
+                return (long double)(dx2) * dx2 * H * H <= restL;
             };
+            j = std::clamp(j, -1, jmax);
             while (j < jmax && fits(j + 1))
                 ++j;
             while (j >= 0 && !fits(j))

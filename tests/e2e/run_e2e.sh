@@ -35,7 +35,7 @@ if ! bash "$CUPS_SCRIPT" start "$TMP/cups" $$ || ! bash "$CUPS_SCRIPT" queue "$T
     exit 1
 fi
 
-Xvfb -displayfd 3 -screen 0 1280x1000x24 -nolisten tcp 3>"$TMP/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1000x24 -nolisten tcp -noreset 3>"$TMP/display" >/dev/null 2>&1 &
 XVFB_PID=$!
 for _ in $(seq 50); do [ -s "$TMP/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$TMP/display")
@@ -229,6 +229,10 @@ drag_range 1 1 5 3
 xdotool key Down Down Down Down Down Down Down Down Down Down Down Return   # 円を描く
 if wait_for '（円を描く）' 1; then
     ok "the circle entry opens the line dialog"
+    # Keys go to the dialog only once it has the focus; under load that
+    # can come later than the window.
+    xdotool windowfocus "$(windows '（円を描く）' | head -1)" 2>/dev/null
+    sleep 0.5
     shot line-dialog
     xdotool key Down Return   # the next width: 3 pixels
 else
@@ -248,6 +252,8 @@ drag_range 6 5 8 6
 xdotool key Down Down Down Down Down Down Down Down Return   # 塗り潰す
 if wait_for '（塗る）' 1; then
     ok "the fill entry opens the paint dialog"
+    xdotool windowfocus "$(windows '（塗る）' | head -1)" 2>/dev/null
+    sleep 0.5
     xdotool key shift+Tab space shift+Tab space shift+Tab space shift+Tab space
     shot paint-dialog
     xdotool key Return
@@ -390,6 +396,92 @@ edge=$(convert "$TMP/out/labels.png" -crop 32x32+96+96 +repage -fill white +opaq
 check "the text tool writes ここです into its cell of the saved map ($edge edge pixels)" "[ -n '$edge' ] && [ '$edge' -gt 20 ]"
 tall=$(convert "$TMP/out/labels.png" -crop 96x192+192+0 +repage -trim -format '%w %h' info: 2>/dev/null)
 check "a vertical label stands taller than wide ($tall)" "[ -n '$tall' ] && [ ${tall#* } -gt ${tall% *} ]"
+
+# Icon maker: opened from the user icon menu on an empty slot, drawn on with
+# real drags, saved as an icon file, read back and registered on closing.
+ico_wait() { # a visible window of the program besides the main window and the icon maker
+    for _ in $(seq 50); do
+        [ "$(xdotool search --onlyvisible --class kelvexa 2>/dev/null | wc -l)" -ge "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+start_app
+xdotool mousemove $((8 + 2 * 48 + 24)) 96 click 1
+sleep 0.5
+xdotool mousemove $((8 + 32 + 16)) $((${UY:-128} + 16)) click 3  # slot 1
+ico_wait 2
+xdotool key Up Return   # the last entry, アイコン作成
+if wait_for 'アイコン作成' 1; then ok "アイコン作成 opens the icon maker"; else bad "アイコン作成 opens the icon maker"; fi
+IM=$(xdotool search --onlyvisible --name 'アイコン作成' 2>/dev/null | head -1)
+eval "$(xdotool getwindowgeometry --shell "$IM" 2>/dev/null)"
+IX=${X:-0}; IY=${Y:-0}
+sleep 0.5
+cell() { echo $((IX + 128 + 1 + 8 * $1 + 4)) $((IY + 176 + 1 + 8 * $2 + 4)); }
+drag() { # from cell to cell through a middle cell, for the shapes
+    xdotool mousemove $(cell $1 $2) mousedown 1; sleep 0.1
+    xdotool mousemove $(cell $3 $4); sleep 0.1
+    xdotool mousemove $(cell $5 $6); sleep 0.1
+    xdotool mouseup 1; sleep 0.1
+}
+# The pen, black, along row 1 one cell at a time.
+xdotool mousemove $(cell 2 1) mousedown 1; sleep 0.1
+for c in 3 4 5 6; do xdotool mousemove $(cell $c 1); sleep 0.1; done
+xdotool mouseup 1; sleep 0.1
+xdotool mousemove $((IX + 304 + 1 + 37)) $((IY + 64 + 1 + 30)) click 1   # red on the left
+xdotool mousemove $((IX + 304 + 1 + 162)) $((IY + 64 + 1 + 30)) click 3  # blue on the right
+xdotool mousemove $((IX + 144)) $((IY + 120)) click 1                    # filled ellipse
+drag 4 6 15 12 25 28
+sleep 0.5
+shot iconmaker
+# The real-size icon: the stroke, the ellipse's outline and inside, white corners.
+probes="2,1,000000 4,1,000000 5,1,000000 6,1,000000 7,1,FFFFFF 0,0,FFFFFF 4,6,FFFFFF 25,28,FFFFFF
+        4,17,FF0000 25,17,FF0000 14,6,FF0000 15,28,FF0000 5,17,0000FF 14,17,0000FF"
+wrong=""
+for p in $probes; do
+    IFS=, read -r x y want <<<"$p"
+    got=$(pixel iconmaker $((IX + 440 + x)) $((IY + 192 + y)))
+    [ "$got" = "$want" ] || wrong="$wrong $x,$y=$got"
+done
+check "real drags draw the pen stroke and a filled ellipse into the real-size icon${wrong:+ (wrong:$wrong)}" "[ -z '$wrong' ]"
+convert "$TMP/iconmaker.png" -crop 32x32+$((IX + 440))+$((IY + 192)) +repage "$TMP/drawn.png"
+# New offers to save first: Yes, then the save dialog.
+xdotool mousemove $((IX + 32)) $((IY + 28)) click 1
+ico_wait 3 && sleep 0.5 && xdotool key Return
+sleep 1
+xdotool type --delay 10 "$TMP/out/drawn.ico"
+xdotool key Return
+for _ in $(seq 50); do [ -s "$TMP/out/drawn.ico" ] && break; sleep 0.2; done
+check "the icon is saved through the dialog as a 32 x 32 icon file" \
+    "icotool -l '$TMP/out/drawn.ico' 2>/dev/null | grep -q -- '--width=32 --height=32'"
+# The new icon is blank; open the saved one back.
+sleep 0.5
+xdotool mousemove $((IX + 88)) $((IY + 28)) click 1
+ico_wait 3 && sleep 1
+xdotool type --delay 10 "$TMP/out/drawn.ico"
+xdotool key Return
+sleep 1
+shot iconmaker-reopened
+convert "$TMP/iconmaker-reopened.png" -crop 32x32+$((IX + 440))+$((IY + 192)) +repage "$TMP/reopened.png"
+check "the saved icon opens back as drawn" "compare -metric AE '$TMP/drawn.png' '$TMP/reopened.png' null: 2>/dev/null"
+# The close box asks to register: Yes.
+"$XCLOSE" "$IM"
+ico_wait 2 && sleep 0.5 && xdotool key Return
+for _ in $(seq 50); do [ -s "$XDG_DATA_HOME/kelvexa6/vexaUserIcon01" ] && break; sleep 0.2; done
+sleep 0.5
+shot registered
+check "closing and Yes closes the icon maker" "[ -z \"\$(xdotool search --onlyvisible --name 'アイコン作成' 2>/dev/null)\" ]"
+check "the icon is written to vexaUserIcon01 as drawn" \
+    "compare -metric AE '$TMP/drawn.png' 'bmp:$XDG_DATA_HOME/kelvexa6/vexaUserIcon01' null: 2>/dev/null"
+# The slot is shown selected (tinted) now; after a restart it shows as drawn.
+close_app
+start_app
+xdotool mousemove $((8 + 2 * 48 + 24)) 96 click 1
+sleep 0.5
+shot registered-restart
+convert "$TMP/registered-restart.png" -crop 32x32+$((8 + 32))+${UY:-128} +repage "$TMP/slot.png"
+check "the icon shows in slot 1 of the palette" "compare -metric AE '$TMP/drawn.png' '$TMP/slot.png' null: 2>/dev/null"
+close_app
 
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]

@@ -470,6 +470,98 @@ private slots:
         QCOMPARE(opened, 1);
     }
 
+    void iconMakerRegistersIntoTheSlot_data()
+    {
+        QTest::addColumn<bool>("occupied");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("empty slot starts white") << false << true << true;
+        QTest::newRow("occupied slot starts from its icon") << true << true << true;
+        QTest::newRow("declined") << true << false << true;
+        QTest::newRow("file cannot be written") << false << true << false;
+    }
+    void iconMakerRegistersIntoTheSlot()
+    {
+        QFETCH(bool, occupied);
+        QFETCH(bool, accept);
+        QFETCH(bool, writable);
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        ed.openIconMaker = [&ed] { ed.runIconMaker(); }; // as the main window wires it
+        const QString path = ed.palette.UserIconPath(7);
+        const QRgb before = occupied ? qRgb(1, 2, 3) : kEmpty;
+        if (occupied) {
+            ed.palette.pressSheetA(Palette::Button::Right, 40, 2150, false);
+            QImage icon(32, 32, QImage::Format_RGB32);
+            icon.fill(before);
+            QVERIFY(ed.userIcons.store(7, icon));
+        }
+        if (!writable)
+            QVERIFY(QDir().mkpath(path)); // the slot's file cannot be replaced
+        QRgb start = 0;
+        p.ui().iconMakerScript = [&](IconMaker &m) {
+            start = m.editor.icon.Image().pixel(0, 0);
+            m.editor.paintCell(QPoint(31, 31), 0x0000FF);
+        };
+        p.ui().menuAnswers = {3};
+        p.ui().answers = {accept ? Interaction::Answer::Yes : Interaction::Answer::No};
+        ed.pressSheetA(2, 40, 2150); // slot 7
+        QCOMPARE(p.ui().iconMakerRuns, 1);
+        QCOMPARE(start, occupied ? before : qRgb(255, 255, 255));
+
+        const QString caption = QStringLiteral("アイコン作成 - Rimbo");
+        QCOMPARE(p.ui().messages.size(), size_t(writable ? 1 : 2));
+        QCOMPARE(p.ui().messages[0].text, QStringLiteral("作成したアイコンを登録しますか?"));
+        QCOMPARE(p.ui().messages[0].title, caption);
+        if (!writable) {
+            QCOMPARE(p.ui().messages[1].text, QStringLiteral("正しく保存できていない可能性があります"));
+            QCOMPARE(p.ui().messages[1].icon, Interaction::Icon::Error);
+            QCOMPARE(p.ui().messages[1].title, caption);
+        }
+        const QRgb corner = accept ? qRgb(255, 0, 0) : before;
+        QCOMPARE(ed.palette.sheetA.Image().pixel(63, 2175), corner);
+        QCOMPARE(ed.palette.selectedIcon.Image().pixel(31, 31), corner);
+        if (writable && (accept || occupied)) {
+            const QImage stored = picturefile::decode(path);
+            QCOMPARE(stored.pixel(31, 31), corner);
+            QCOMPARE(stored.pixel(0, 0), occupied ? before : qRgb(255, 255, 255));
+        }
+        QVERIFY(ed.undo.empty());
+    }
+
+    void iconMakerKeepsOnlyTheLastNamesBetweenOpenings()
+    {
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        ed.openIconMaker = [&ed] { ed.runIconMaker(); };
+        p.ui().iconMakerScript = [](IconMaker &m) {
+            m.memory.LastFileTitle = QStringLiteral("a.ico");
+            m.memory.IconSavePath = QStringLiteral("/somewhere/a.ico");
+            m.editor.clickTool(3);
+            m.editor.leftColour = 0x00FF00;
+        };
+        p.ui().menuAnswers = {3, 3};
+        p.ui().answers = {Interaction::Answer::No, Interaction::Answer::No};
+        ed.pressSheetA(2, 40, 2150);
+        IconMaker *second = nullptr;
+        QString offered;
+        int tool = -1;
+        Colour left = 0;
+        p.ui().iconMakerScript = [&](IconMaker &m) {
+            second = &m;
+            offered = m.fileDialog.fileName;
+            tool = m.editor.CurrentTool;
+            left = m.editor.leftColour;
+            QCOMPARE(m.memory.IconSavePath, QStringLiteral("/somewhere/a.ico"));
+        };
+        ed.pressSheetA(2, 40, 2150);
+        QVERIFY(second);
+        QCOMPARE(offered, QStringLiteral("a.ico"));
+        QCOMPARE(tool, 0);
+        QCOMPARE(left, kBlack);
+        QVERIFY(!QFileInfo::exists(ed.palette.UserIconPath(7)));
+    }
+
     void startUpWithoutSheetB()
     {
         QTemporaryDir install;

@@ -5,6 +5,7 @@
 #include "edit/LineDialogModel.h"
 #include "edit/PaintDialogModel.h"
 #include "edit/LabelDialogModel.h"
+#include "iconmaker/IconMaker.h"
 #include "output/PreviewModel.h"
 #include "output/PrintDialogModel.h"
 
@@ -77,6 +78,9 @@ public:
     std::vector<PrintJob> printJobs;
     bool printFails = false;
 
+    // The icon maker: the script works it, then the window closes.
+    std::function<void(IconMaker &)> iconMakerScript;
+    int iconMakerRuns = 0;
     QStringList opened;
     int busyDepth = 0;
     int busyCalls = 0;
@@ -176,6 +180,13 @@ public:
     {
         printJobs.push_back(job);
         return !printFails;
+    }
+    void runIconMaker(IconMaker &maker) override
+    {
+        ++iconMakerRuns;
+        if (iconMakerScript)
+            iconMakerScript(maker);
+        maker.RegisterOnClose();
     }
     void openInDefaultViewer(const QString &pathOrUrl) override { opened << pathOrUrl; }
     void setBusy(bool busy) override
