@@ -78,9 +78,8 @@ public:
     //     call by calling the model's methods from a test's script, so no
     //     test waits on a modal loop.
     //
-    // The size dialog and the preview are the two that exist: a new dialog
-    // (line, paint, label, print, ...) adds its model, its form and one
-    // virtual method here in the same shape.
+    // A new dialog adds its model, its form and one virtual method here in
+    // the same shape as the ones below.
 
     // The map size dialog: choosing sizes resizes the map at once; the
     // model's cancel puts the size back.
