@@ -1,4 +1,5 @@
 #include "app/Editor.h"
+#include "app/Step.h"
 
 #include "edit/CellCommands.h"
 #include "edit/RangeCommands.h"
@@ -6,22 +7,6 @@
 #include "output/Output.h"
 
 #include <algorithm>
-#include <exception>
-
-namespace {
-
-// The steps of a keyboard move through the palette run one after another
-// whatever happened in the step before.
-template <typename F>
-void step(F &&f)
-{
-    try {
-        f();
-    } catch (const std::exception &) {
-    }
-}
-
-} // namespace
 
 Editor::Editor(Interaction &ui, const QString &installDir, const QString &appDataDir,
                const QString &desktopDir)

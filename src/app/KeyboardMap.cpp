@@ -3,22 +3,11 @@
 #include "app/Editor.h"
 #include "app/KeyText.h"
 #include "app/MapMenus.h"
+#include "app/Step.h"
 #include "edit/CellCommands.h"
 #include "edit/RangeCommands.h"
 
-#include <exception>
-
 namespace {
-
-// Each step of a key's action runs whatever happened in the step before.
-template <typename F>
-void step(F &&f)
-{
-    try {
-        f();
-    } catch (const std::exception &) {
-    }
-}
 
 void cursorLeft(Editor &ed)
 {

@@ -1,26 +1,11 @@
 #include "app/Layout.h"
 
 #include "app/Editor.h"
+#include "app/Step.h"
 #include "app/Toolbar.h"
 #include "picture/Rounding.h"
 
 #include <algorithm>
-#include <exception>
-
-namespace {
-
-// The keep-in-view steps at the end of the pass run one after another
-// whatever happened in the step before.
-template <typename F>
-void step(F &&f)
-{
-    try {
-        f();
-    } catch (const std::exception &) {
-    }
-}
-
-} // namespace
 
 MainLayout::MainLayout()
 {

@@ -1,4 +1,5 @@
 #include "app/Editor.h"
+#include "app/Step.h"
 
 #include "picture/FileWrite.h"
 #include "picture/PictureFile.h"
@@ -6,21 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <exception>
-
-namespace {
-
-// Start-up steps run one after another whatever happened in the step before.
-template <typename F>
-void step(F &&f)
-{
-    try {
-        f();
-    } catch (const std::exception &) {
-    }
-}
-
-} // namespace
 
 int Editor::versionMajor() { return KELVEXA_VERSION_MAJOR; }
 int Editor::versionMinor() { return KELVEXA_VERSION_MINOR; }

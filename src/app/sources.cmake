@@ -1,5 +1,5 @@
 target_sources(kelvexa_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Editor.h ${CMAKE_CURRENT_LIST_DIR}/Editor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Editor.h ${CMAKE_CURRENT_LIST_DIR}/Editor.cpp ${CMAKE_CURRENT_LIST_DIR}/Step.h
   ${CMAKE_CURRENT_LIST_DIR}/StartUp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Layout.h ${CMAKE_CURRENT_LIST_DIR}/Layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Toolbar.h ${CMAKE_CURRENT_LIST_DIR}/Toolbar.cpp
