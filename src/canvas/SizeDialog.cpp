@@ -2,16 +2,25 @@
 
 #include "canvas/SizeDialogModel.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
 SizeDialog::SizeDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    : ModelForm(parent)
 {
+    // Esc and the cancel button undo the dialog's changes; the title
+    // bar's close acts like OK.
+    onConfirm = [this] {
+        if (model_)
+            model_->ok();
+    };
+    onCancel = [this] {
+        if (model_)
+            model_->cancel();
+    };
+    closeConfirms = true;
     setWindowTitle(QStringLiteral("地図サイズの変更"));
     QFont listFont(QStringLiteral("ＭＳ Ｐゴシック"));
     listFont.setPointSizeF(14.25);
@@ -88,24 +97,3 @@ void SizeDialog::run(SizeDialogModel &model)
     model_ = nullptr;
 }
 
-void SizeDialog::accept()
-{
-    if (model_)
-        model_->ok();
-    QDialog::accept();
-}
-
-void SizeDialog::reject()
-{
-    // Esc and the cancel button undo the dialog's changes.
-    if (model_)
-        model_->cancel();
-    QDialog::reject();
-}
-
-void SizeDialog::closeEvent(QCloseEvent *e)
-{
-    // The title bar's close acts like OK.
-    e->ignore();
-    accept();
-}

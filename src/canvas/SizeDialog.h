@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "picture/ModelForm.h"
 
 class QComboBox;
 class QLabel;
@@ -8,7 +8,7 @@ class SizeDialogModel;
 
 // The map size dialog's form: shows the size model's two lists (cells) and
 // pixel labels; the model resizes the map.
-class SizeDialog : public QDialog {
+class SizeDialog : public ModelForm {
     Q_OBJECT
 public:
     explicit SizeDialog(QWidget *parent = nullptr);
@@ -18,11 +18,6 @@ public:
 
     QComboBox *sizeLists[2];
     QLabel *pixelLabels[2];
-
-protected:
-    void closeEvent(QCloseEvent *e) override;
-    void reject() override;
-    void accept() override;
 
 private:
     void fromModel();

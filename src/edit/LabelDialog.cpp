@@ -5,8 +5,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,9 +20,16 @@
 #include <iterator>
 
 LabelDialog::LabelDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    : ModelForm(parent)
 {
+    onConfirm = [this] {
+        if (model_)
+            model_->ok();
+    };
+    onCancel = [this] {
+        if (model_)
+            model_->cancel();
+    };
     previewLabel = new QLabel;
     previewLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     previewLabel->setLineWidth(LabelDialogModel::kPreviewBorder);
@@ -238,23 +245,3 @@ bool LabelDialog::eventFilter(QObject *watched, QEvent *e)
     return QDialog::eventFilter(watched, e);
 }
 
-void LabelDialog::accept()
-{
-    if (model_)
-        model_->ok();
-    QDialog::accept();
-}
-
-void LabelDialog::reject()
-{
-    if (model_)
-        model_->cancel();
-    QDialog::reject();
-}
-
-void LabelDialog::closeEvent(QCloseEvent *e)
-{
-    // The title bar's close is a cancel.
-    e->ignore();
-    reject();
-}

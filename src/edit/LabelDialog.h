@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "picture/ModelForm.h"
+
 #include <functional>
 
 class Interaction;
@@ -14,7 +15,7 @@ class QRadioButton;
 
 // The label dialog's form: shows the model's controls and preview and hands
 // every change to the model, which re-renders.
-class LabelDialog : public QDialog {
+class LabelDialog : public ModelForm {
     Q_OBJECT
 public:
     explicit LabelDialog(QWidget *parent = nullptr);
@@ -38,10 +39,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
-    void accept() override;
-    void reject() override;
 
 private:
     void fromModel();

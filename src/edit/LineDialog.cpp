@@ -4,7 +4,6 @@
 #include "picture/Interaction.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -35,9 +34,16 @@ void setFace(QPushButton *b, Colour c)
 } // namespace
 
 LineDialog::LineDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    : ModelForm(parent)
 {
+    onConfirm = [this] {
+        if (model_)
+            model_->ok();
+    };
+    onCancel = [this] {
+        if (model_)
+            model_->cancel();
+    };
     auto *grid = new QGridLayout(this);
     auto *widthLabel = new QLabel(QStringLiteral("線の太さ"));
     grid->addWidget(widthLabel, 0, 0);
@@ -119,23 +125,3 @@ void LineDialog::run(LineDialogModel &model, Interaction &ui)
     ui_ = nullptr;
 }
 
-void LineDialog::accept()
-{
-    if (model_)
-        model_->ok();
-    QDialog::accept();
-}
-
-void LineDialog::reject()
-{
-    if (model_)
-        model_->cancel();
-    QDialog::reject();
-}
-
-void LineDialog::closeEvent(QCloseEvent *e)
-{
-    // The close box cancels and only hides the dialog.
-    e->ignore();
-    reject();
-}

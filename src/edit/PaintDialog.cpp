@@ -3,7 +3,6 @@
 #include "edit/PaintDialogModel.h"
 #include "picture/Interaction.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -21,9 +20,16 @@ void setFace(QPushButton *b, Colour c)
 } // namespace
 
 PaintDialog::PaintDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    : ModelForm(parent)
 {
+    onConfirm = [this] {
+        if (model_)
+            model_->ok();
+    };
+    onCancel = [this] {
+        if (model_)
+            model_->cancel();
+    };
     auto *outer = new QGridLayout(this);
 
     const std::array<QString, 2> headings{QStringLiteral("背景の色"), QStringLiteral("囲い線の色")};
@@ -109,23 +115,3 @@ void PaintDialog::run(PaintDialogModel &model, Interaction &ui)
     ui_ = nullptr;
 }
 
-void PaintDialog::accept()
-{
-    if (model_)
-        model_->ok();
-    QDialog::accept();
-}
-
-void PaintDialog::reject()
-{
-    if (model_)
-        model_->cancel();
-    QDialog::reject();
-}
-
-void PaintDialog::closeEvent(QCloseEvent *e)
-{
-    // The close box cancels and only hides the dialog.
-    e->ignore();
-    reject();
-}

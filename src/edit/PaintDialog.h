@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "picture/ModelForm.h"
+
 #include <array>
 
 class Interaction;
@@ -9,7 +10,7 @@ class QLabel;
 class QPushButton;
 
 // The paint dialog's window: shows the model and forwards clicks to it.
-class PaintDialog : public QDialog {
+class PaintDialog : public ModelForm {
     Q_OBJECT
 public:
     explicit PaintDialog(QWidget *parent = nullptr);
@@ -23,11 +24,6 @@ public:
     QLabel *preview = nullptr;
     QPushButton *okButton = nullptr;
     QPushButton *cancelButton = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent *e) override;
-    void reject() override;
-    void accept() override;
 
 private:
     void fromModel();

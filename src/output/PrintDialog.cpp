@@ -2,7 +2,6 @@
 
 #include "output/PrintDialogModel.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,9 +10,16 @@
 #include <QPushButton>
 
 PrintDialog::PrintDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    : ModelForm(parent)
 {
+    onConfirm = [this] {
+        if (model_ && model_->visible())
+            model_->close(PrintDialogModel::Print);
+    };
+    onCancel = [this] {
+        if (model_ && model_->visible())
+            model_->close(PrintDialogModel::Cancel);
+    };
     setWindowTitle(PrintDialogModel::caption());
 
     printerList = new QComboBox;
@@ -99,23 +105,3 @@ void PrintDialog::run(PrintDialogModel &model)
     attach(nullptr);
 }
 
-void PrintDialog::accept()
-{
-    if (model_ && model_->visible())
-        model_->close(PrintDialogModel::Print);
-    QDialog::accept();
-}
-
-void PrintDialog::reject()
-{
-    if (model_ && model_->visible())
-        model_->close(PrintDialogModel::Cancel);
-    QDialog::reject();
-}
-
-void PrintDialog::closeEvent(QCloseEvent *e)
-{
-    // The title bar's close cancels and only hides the window.
-    e->ignore();
-    reject();
-}

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "picture/ModelForm.h"
+
 #include <functional>
 
 class QComboBox;
@@ -11,7 +12,7 @@ class PrintDialogModel;
 
 // The print dialog's window: shows the model's printer list, paper and
 // copies; every close, by button, Esc or the title bar, goes through the model.
-class PrintDialog : public QDialog {
+class PrintDialog : public ModelForm {
     Q_OBJECT
 public:
     explicit PrintDialog(QWidget *parent = nullptr);
@@ -31,11 +32,6 @@ public:
     QLineEdit *copiesField;
     QPushButton *printButton;
     QPushButton *cancelButton;
-
-protected:
-    void closeEvent(QCloseEvent *e) override;
-    void reject() override;
-    void accept() override;
 
 private:
     void fromModel();

@@ -1,0 +1,33 @@
+#include "picture/ModelForm.h"
+
+#include <QCloseEvent>
+
+ModelForm::ModelForm(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+{
+}
+
+void ModelForm::accept()
+{
+    if (onConfirm)
+        onConfirm();
+    QDialog::accept();
+}
+
+void ModelForm::reject()
+{
+    if (onCancel)
+        onCancel();
+    QDialog::reject();
+}
+
+void ModelForm::closeEvent(QCloseEvent *e)
+{
+    // The dialog is only hidden, so its settings carry over to the next use.
+    e->ignore();
+    if (closeConfirms)
+        accept();
+    else
+        reject();
+}
