@@ -1,6 +1,7 @@
 #include "app/ArtworkCache.h"
 
 #include "app/ArtworkSprite.h"
+#include "iconmaker/IconMakerPictures.h"
 
 #include <QPixmap>
 
@@ -26,6 +27,18 @@ QImage tabPicture(int i)
     if (i < 0 || i > 3)
         return QImage();
     return sheet().copy(sprite::tab(i));
+}
+
+IconMakerPictures iconMakerPictures()
+{
+    static_assert(std::tuple_size_v<decltype(IconMakerPictures::toolbar)> == sprite::kIconMakerToolbarSlots);
+    static_assert(std::tuple_size_v<decltype(IconMakerPictures::tools)> == sprite::kIconTools);
+    IconMakerPictures pictures;
+    for (int i = 0; i < sprite::kIconMakerToolbarSlots; ++i)
+        pictures.toolbar[std::size_t(i)] = sheet().copy(sprite::iconMakerToolbar(i));
+    for (int i = 0; i < sprite::kIconTools; ++i)
+        pictures.tools[std::size_t(i)] = sheet().copy(sprite::iconTool(i));
+    return pictures;
 }
 
 QIcon windowIcon()

@@ -310,7 +310,7 @@ void QtInteraction::runIconMaker(IconMaker &maker)
 {
     // A fresh window each time. While it is open, every question and file
     // dialog, its own and the registration's on closing, stands over it.
-    IconMakerWindow window(maker, owner_);
+    IconMakerWindow window(maker, artcache::iconMakerPictures(), owner_);
     window.setWindowIcon(artcache::windowIcon());
     QWidget *const mainWindow = owner_;
     owner_ = &window;

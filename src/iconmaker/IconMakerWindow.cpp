@@ -1,7 +1,6 @@
 #include "iconmaker/IconMakerWindow.h"
 
 #include "iconmaker/IconColours.h"
-#include "iconmaker/IconMakerArtwork.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -267,7 +266,7 @@ void IconMakerButton::mouseMoveEvent(QMouseEvent *)
 
 // ---------------------------------------------------------------- IconMakerWindow
 
-IconMakerWindow::IconMakerWindow(IconMaker &maker, QWidget *parent)
+IconMakerWindow::IconMakerWindow(IconMaker &maker, const IconMakerPictures &pictures, QWidget *parent)
     : QDialog(parent)
     , maker_(maker)
 {
@@ -277,13 +276,13 @@ IconMakerWindow::IconMakerWindow(IconMaker &maker, QWidget *parent)
     paintBackground(this, kWindowColour);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    build();
+    build(pictures);
     sync();
 }
 
 IconMakerWindow::~IconMakerWindow() = default;
 
-void IconMakerWindow::build()
+void IconMakerWindow::build(const IconMakerPictures &pictures)
 {
     IconEditor &ed = maker_.editor;
 
@@ -301,7 +300,7 @@ void IconMakerWindow::build()
 
     for (int k = 0; k < 7; ++k) {
         const int index = kToolbarOrder[k];
-        auto *b = new IconMakerButton(iconart::toolbarPicture(index), QSize(48, 48), this);
+        auto *b = new IconMakerButton(pictures.toolbar[std::size_t(index)], QSize(48, 48), this);
         b->move(kToolbarLefts[k], 4);
         b->setToolTip(QString::fromUtf8(kToolbarTips[index]));
         b->onHover = [this, b] { setHover(b); };
@@ -317,7 +316,7 @@ void IconMakerWindow::build()
         toolbarButtons[std::size_t(index)] = b;
     }
     for (int i = 0; i < kIconToolCount; ++i) {
-        auto *b = new IconMakerButton(iconart::toolPicture(i), QSize(32, 32), this);
+        auto *b = new IconMakerButton(pictures.tools[std::size_t(i)], QSize(32, 32), this);
         b->move(8 + 40 * (i / 2), 64 + 40 * (i % 2));
         b->onHover = [this, b] { setHover(b); };
         b->onClick = [this, i] {

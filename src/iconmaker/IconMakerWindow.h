@@ -1,6 +1,7 @@
 #pragma once
 
 #include "iconmaker/IconMaker.h"
+#include "iconmaker/IconMakerPictures.h"
 
 #include <QDialog>
 #include <array>
@@ -35,7 +36,7 @@ private:
 class IconMakerWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit IconMakerWindow(IconMaker &maker, QWidget *parent = nullptr);
+    IconMakerWindow(IconMaker &maker, const IconMakerPictures &pictures, QWidget *parent = nullptr);
     ~IconMakerWindow() override;
 
     IconMaker &maker() { return maker_; }
@@ -70,7 +71,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void build();
+    void build(const IconMakerPictures &pictures);
     void setHover(IconMakerButton *button);
     void openDropped(const QList<QUrl> &urls);
 

@@ -1,3 +1,4 @@
+#include "app/ArtworkCache.h"
 #include "iconmaker/IconColours.h"
 #include "iconmaker/IconFile.h"
 #include "iconmaker/IconMakerWindow.h"
@@ -20,7 +21,7 @@ struct WindowFixture {
                         ++registrations;
                         return true;
                     }};
-    IconMakerWindow window{maker};
+    IconMakerWindow window{maker, artcache::iconMakerPictures()};
     WindowFixture()
     {
         window.show();

@@ -6,9 +6,10 @@
 
 namespace {
 
-enum Kind { Toolbar, Tab, Icon };
+enum Kind { Toolbar, Tab, Icon, IconMakerToolbar, IconTool };
 
 const QList<int> kToolbarIndexes{11, 10, 9, 8, 5, 3, 4, 7, 13, 1, 0};
+const QList<int> kIconMakerIndexes{11, 10, 9, 3, 4, 5, 6};
 const QColor kBand(0x40, 0x40, 0x40);
 const QColor kPaleGreen(0xE0, 0xFF, 0xE0);
 
@@ -18,6 +19,8 @@ QImage picture(Kind kind, int index)
     case Toolbar: return artwork::toolbarPicture(index);
     case Tab: return artwork::tabPicture(index);
     case Icon: return artwork::windowIconSet().pixmap(index, index).toImage();
+    case IconMakerToolbar: return artwork::iconMakerToolbarPicture(index);
+    case IconTool: return artwork::iconToolPicture(index);
     }
     return {};
 }
@@ -40,6 +43,8 @@ class TestArtwork : public QObject
 private slots:
     void pictures_data();
     void pictures();
+    void iconMakerSharesTheMainToolbarsPictures_data();
+    void iconMakerSharesTheMainToolbarsPictures();
 };
 
 void TestArtwork::pictures_data()
@@ -58,6 +63,14 @@ void TestArtwork::pictures_data()
         QTest::addRow("tab %d (none)", i) << int(Tab) << i << 0;
     for (int s : {16, 32, 48, 64})
         QTest::addRow("window icon %d", s) << int(Icon) << s << s;
+    for (int i : kIconMakerIndexes)
+        QTest::addRow("icon maker toolbar %d", i) << int(IconMakerToolbar) << i << 48;
+    for (int i : {-1, 0, 2, 7, 12})
+        QTest::addRow("icon maker toolbar %d (none)", i) << int(IconMakerToolbar) << i << 0;
+    for (int i = 0; i < 8; ++i)
+        QTest::addRow("icon tool %d", i) << int(IconTool) << i << 32;
+    for (int i : {-1, 8})
+        QTest::addRow("icon tool %d (none)", i) << int(IconTool) << i << 0;
 }
 
 void TestArtwork::pictures()
@@ -74,8 +87,9 @@ void TestArtwork::pictures()
     QCOMPARE(img.size(), QSize(size, size));
 
     // Toolbar glyphs must stand out on the dark band; tabs and the icon must
-    // stand out on the pale window; a faint or tiny drawing fails either way.
-    const QColor bg = kind == Toolbar ? kBand : kPaleGreen;
+    // stand out on the pale window, tools on their white face; a faint or
+    // tiny drawing fails either way.
+    const QColor bg = kind == Toolbar || kind == IconMakerToolbar ? kBand : kind == IconTool ? QColor(Qt::white) : kPaleGreen;
     const QImage seen = onBackground(img, bg);
     int changed = 0, contrasted = 0;
     for (int y = 0; y < size; ++y) {
@@ -97,12 +111,33 @@ void TestArtwork::pictures()
         return;
     }
     // Pictures are told apart by the user: no two buttons may look the same.
-    const QList<int> others = kind == Toolbar ? kToolbarIndexes : QList<int>{0, 1, 2, 3};
+    const QList<int> others = kind == Toolbar            ? kToolbarIndexes
+                              : kind == IconMakerToolbar ? kIconMakerIndexes
+                              : kind == IconTool         ? QList<int>{0, 1, 2, 3, 4, 5, 6, 7}
+                                                         : QList<int>{0, 1, 2, 3};
     for (int other : others) {
         if (other != index)
             QVERIFY2(picture(Kind(kind), other) != img, qPrintable(QString::number(other)));
     }
     QCOMPARE(picture(Kind(kind), index), img); // drawn the same way every time
+}
+
+void TestArtwork::iconMakerSharesTheMainToolbarsPictures_data()
+{
+    QTest::addColumn<int>("iconMaker");
+    QTest::addColumn<int>("main");
+    QTest::newRow("new") << 11 << 11;
+    QTest::newRow("open") << 10 << 10;
+    QTest::newRow("save") << 9 << 9;
+    QTest::newRow("undo") << 3 << 7;
+}
+
+// Both toolbars read as one family: the same command shows the same picture.
+void TestArtwork::iconMakerSharesTheMainToolbarsPictures()
+{
+    QFETCH(int, iconMaker);
+    QFETCH(int, main);
+    QCOMPARE(artwork::iconMakerToolbarPicture(iconMaker), artwork::toolbarPicture(main));
 }
 
 QTEST_MAIN(TestArtwork)

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <numbers>
 
 namespace artwork {
@@ -26,13 +27,21 @@ constexpr qreal kStroke = 3.0;
 constexpr int kSize = 48;
 
 using Painting = std::function<void(QPainter &)>;
+// Buttons by index; an index without a button has no entry.
+using Pictures = std::map<int, Painting>;
+
+const Painting *find(const Pictures &pictures, int index)
+{
+    const auto it = pictures.find(index);
+    return it == pictures.end() ? nullptr : &it->second;
+}
 
 // Pictures are drawn in a fixed logical square and scaled, which keeps every
 // size of the window icon the same drawing.
-QImage render(int size, qreal logical, const Painting &paint)
+QImage render(int size, qreal logical, const Painting &paint, const QColor &background = Qt::transparent)
 {
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    img.fill(background);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -259,13 +268,29 @@ void bluePage(QPainter &p, const QRectF &r)
     p.drawLine(QPointF(l, r.y() + 16), QPointF(rr - 5, r.y() + 16));
 }
 
-void drawCopy(QPainter &p)
+// The icon maker's copy and paste lay an outlined page with two lines on the
+// same sheet and board: a smaller window, fewer lines.
+void outlinedPage(QPainter &p, const QRectF &r)
 {
-    outline(p, roundedRect(7, 6, 22, 27, 2));
-    bluePage(p, QRectF(19, 15, 22, 27));
+    const QPainterPath shape = roundedRect(r.x(), r.y(), r.width(), r.height(), 2);
+    punch(p, shape, 1.5);
+    p.setPen(pen(kInk, 2.5));
+    p.setBrush(kBlue);
+    p.drawPath(shape);
+    p.setPen(pen(kInk, 2));
+    p.drawLine(QPointF(r.left() + 4, r.top() + 7), QPointF(r.right() - 4, r.top() + 7));
+    p.drawLine(QPointF(r.left() + 4, r.top() + 12), QPointF(r.right() - 6, r.top() + 12));
 }
 
-void drawPaste(QPainter &p)
+using PageStyle = void (*)(QPainter &, const QRectF &);
+
+void copyWith(QPainter &p, PageStyle page)
+{
+    outline(p, roundedRect(7, 6, 22, 27, 2));
+    page(p, QRectF(19, 15, 22, 27));
+}
+
+void pasteWith(QPainter &p, PageStyle page)
 {
     outline(p, roundedRect(7, 9, 28, 33, 3));
     QPainterPath clip = roundedRect(14, 5, 14, 8, 2);
@@ -273,7 +298,24 @@ void drawPaste(QPainter &p)
     p.setPen(Qt::NoPen);
     p.setBrush(kAmber);
     p.drawPath(clip);
-    bluePage(p, QRectF(21, 20, 20, 24));
+    page(p, QRectF(21, 20, 20, 24));
+}
+
+void drawCopy(QPainter &p) { copyWith(p, bluePage); }
+void drawPaste(QPainter &p) { pasteWith(p, bluePage); }
+
+void drawCut(QPainter &p)
+{
+    p.setPen(pen());
+    p.drawLine(QPointF(15, 6), QPointF(30, 30));
+    p.drawLine(QPointF(33, 6), QPointF(18, 30));
+    p.setPen(pen(kRed, 3.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(15, 36), 6, 6);
+    p.drawEllipse(QPointF(33, 36), 6, 6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(24, 20), 2, 2);
 }
 
 void drawUndo(QPainter &p)
@@ -370,6 +412,79 @@ void drawManual(QPainter &p)
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
     p.drawEllipse(QPointF(27, 31.5), 2.1, 2.1);
+}
+
+// ---- icon maker tools -----------------------------------------------------
+
+// Tool glyphs: thin dark strokes on the button's white face.
+const QColor kDark(0x30, 0x30, 0x30);
+
+QPen toolPen(qreal w = 2)
+{
+    return QPen(kDark, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void toolPencil(QPainter &p)
+{
+    QPainterPath body;
+    body.moveTo(22, 5);
+    body.lineTo(27, 10);
+    body.lineTo(11, 26);
+    body.lineTo(5, 27);
+    body.lineTo(6, 21);
+    body.closeSubpath();
+    p.setPen(toolPen());
+    p.setBrush(kAmber);
+    p.drawPath(body);
+    p.drawLine(QPointF(8, 20), QPointF(12, 24));
+}
+
+void toolSelection(QPainter &p)
+{
+    QPen dotted = toolPen(1.5);
+    dotted.setStyle(Qt::DotLine);
+    dotted.setCapStyle(Qt::FlatCap);
+    p.setPen(dotted);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(6.5, 8.5, 19, 15));
+}
+
+void toolLine(QPainter &p)
+{
+    p.setPen(toolPen(2.5));
+    p.drawLine(QPointF(6, 26), QPointF(26, 6));
+}
+
+void toolBucket(QPainter &p)
+{
+    QPainterPath can;
+    can.moveTo(6, 14);
+    can.lineTo(16, 4);
+    can.lineTo(26, 14);
+    can.lineTo(16, 24);
+    can.closeSubpath();
+    p.setPen(toolPen());
+    p.setBrush(Qt::white);
+    p.drawPath(can);
+    QPainterPath paint;
+    paint.moveTo(26, 14);
+    paint.cubicTo(30, 20, 30, 24, 27, 26);
+    paint.cubicTo(24, 24, 24, 20, 26, 14);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlue);
+    p.drawPath(paint);
+    p.drawRect(QRectF(8, 14, 16, 1));
+}
+
+void toolShape(QPainter &p, bool oval, bool filled)
+{
+    p.setPen(toolPen());
+    p.setBrush(filled ? QBrush(QColor(0x40, 0x80, 0xC0), Qt::BDiagPattern) : QBrush(Qt::NoBrush));
+    const QRectF r(6, 7, 20, 18);
+    if (oval)
+        p.drawEllipse(r);
+    else
+        p.drawRect(r);
 }
 
 // ---- palette tabs ---------------------------------------------------------
@@ -566,22 +681,55 @@ void drawWindowIcon(QPainter &p, qreal outlineWidth)
 
 QImage toolbarPicture(int index)
 {
-    Painting paint;
-    switch (index) {
-    case 0: paint = drawManual; break;
-    case 1: paint = drawHome; break;
-    case 3: paint = drawCopy; break;
-    case 4: paint = drawPaste; break;
-    case 5: paint = drawPrint; break;
-    case 7: paint = drawUndo; break;
-    case 8: paint = drawPreview; break;
-    case 9: paint = drawSave; break;
-    case 10: paint = drawOpen; break;
-    case 11: paint = drawNew; break;
-    case 13: paint = drawResize; break;
-    default: return {};
-    }
-    return render(kSize, kSize, paint);
+    static const Pictures pictures{
+        {0, drawManual}, {1, drawHome}, {3, drawCopy}, {4, drawPaste}, {5, drawPrint}, {7, drawUndo},
+        {8, drawPreview}, {9, drawSave}, {10, drawOpen}, {11, drawNew}, {13, drawResize},
+    };
+    const Painting *paint = find(pictures, index);
+    return paint ? render(kSize, kSize, *paint) : QImage();
+}
+
+QImage iconMakerToolbarPicture(int index)
+{
+    static const Pictures pictures{
+        {3, drawUndo},
+        {4, drawCut},
+        {5, [](QPainter &p) { copyWith(p, outlinedPage); }},
+        {6, [](QPainter &p) { pasteWith(p, outlinedPage); }},
+        {9, drawSave},
+        {10, drawOpen},
+        {11, drawNew},
+    };
+    const Painting *paint = find(pictures, index);
+    return paint ? render(kSize, kSize, *paint) : QImage();
+}
+
+QImage iconToolPicture(int tool)
+{
+    static const Pictures pictures{
+        {0, toolPencil},
+        {1, toolSelection},
+        {2, toolLine},
+        {3, toolBucket},
+        {4, [](QPainter &p) { toolShape(p, false, false); }},
+        {5, [](QPainter &p) { toolShape(p, false, true); }},
+        {6, [](QPainter &p) { toolShape(p, true, false); }},
+        {7, [](QPainter &p) { toolShape(p, true, true); }},
+    };
+    const Painting *paint = find(pictures, tool);
+    if (!paint)
+        return {};
+    return render(
+        32, 32,
+        [&](QPainter &p) {
+            (*paint)(p);
+            // the button's grey edge, sharp at this size
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(QColor(0xA0, 0xA0, 0xA0));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(0, 0, 31, 31);
+        },
+        Qt::white);
 }
 
 QImage tabPicture(int i)

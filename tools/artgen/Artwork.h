@@ -12,6 +12,15 @@ namespace artwork {
 // null image, so the caller can leave such a slot empty.
 QImage toolbarPicture(int index);
 
+// 48x48 picture for the icon maker's toolbar button with this command index
+// (11 new, 10 open, 9 save, 3 undo, 4 cut, 5 copy, 6 paste), in the same
+// family as the main toolbar; null for any other index.
+QImage iconMakerToolbarPicture(int index);
+
+// 32x32 picture of icon maker tool 0..7: what the tool draws, dark on the
+// button's white face with its grey edge. Null for any other index.
+QImage iconToolPicture(int tool);
+
 // 48x48 tab button for the palette tabs 0..3 (roads, second section, user
 // icons, stamp sheet); null for any other index.
 QImage tabPicture(int i);

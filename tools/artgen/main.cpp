@@ -46,6 +46,13 @@ int main(int argc, char **argv)
     }
     for (int i = 0; i < 4; ++i)
         p.drawImage(sprite::tab(i), artwork::tabPicture(i));
+    for (int i = 0; i < sprite::kIconMakerToolbarSlots; ++i) {
+        const QImage img = artwork::iconMakerToolbarPicture(i);
+        if (!img.isNull())
+            p.drawImage(sprite::iconMakerToolbar(i), img);
+    }
+    for (int i = 0; i < sprite::kIconTools; ++i)
+        p.drawImage(sprite::iconTool(i), artwork::iconToolPicture(i));
     const QIcon icon = artwork::windowIconSet();
     for (int s : sprite::kIconSizes)
         p.drawImage(sprite::icon(s), icon.pixmap(s, s).toImage());
