@@ -4,6 +4,7 @@
 #include "app/KeyTextServer.h"
 #include "app/QtInteraction.h"
 #include "picture/PictureView.h"
+#include "picture/WidgetColours.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,16 +15,6 @@
 
 namespace {
 
-// Plain palettes rather than style sheets: style sheets cost start-up time.
-void paint(QWidget *w, Colour background, std::optional<Colour> text = {})
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, toQColor(background));
-    if (text)
-        pal.setColor(QPalette::WindowText, toQColor(*text));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
 
 int buttonNumber(Qt::MouseButton b)
 {
@@ -87,7 +78,7 @@ MainWindow::MainWindow(Interaction &ui, const QString &installDir, const QString
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
-    paint(this, 0xE0FFE0);
+    fillBackground(this, 0xE0FFE0);
     setWindowIcon(artcache::windowIcon());
 
     build();
@@ -116,7 +107,7 @@ void MainWindow::build()
     Editor &ed = *editor_;
 
     versionBand_ = new QLabel(this);
-    paint(versionBand_, 0x404040, kWhite);
+    fillBackground(versionBand_, 0x404040, kWhite);
     versionBand_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont bandFont(QStringLiteral("ＭＳ Ｐゴシック"));
     bandFont.setPointSize(12);
@@ -149,7 +140,7 @@ void MainWindow::build()
     }
 
     paletteFrame_ = new QWidget(this);
-    paint(paletteFrame_, 0x808000);
+    fillBackground(paletteFrame_, 0x808000);
     sheetStrip_ = new QWidget(paletteFrame_);
     sheetStrip_->setMouseTracking(true);
     sheetStrip_->installEventFilter(this);
@@ -192,7 +183,7 @@ void MainWindow::build()
     });
 
     mapFrame_ = new QWidget(this);
-    paint(mapFrame_, 0xC0FFC0);
+    fillBackground(mapFrame_, 0xC0FFC0);
     mapFrame_->setMouseTracking(true);
     mapFrame_->installEventFilter(this);
     sizeLabel_ = new QLabel(mapFrame_);

@@ -12,14 +12,7 @@ SizeDialog::SizeDialog(QWidget *parent)
 {
     // Esc and the cancel button undo the dialog's changes; the title
     // bar's close acts like OK.
-    onConfirm = [this] {
-        if (model_)
-            model_->ok();
-    };
-    onCancel = [this] {
-        if (model_)
-            model_->cancel();
-    };
+    closeThrough(model_);
     closeConfirms = true;
     setWindowTitle(QStringLiteral("地図サイズの変更"));
     QFont listFont(QStringLiteral("ＭＳ Ｐゴシック"));

@@ -22,14 +22,7 @@
 LabelDialog::LabelDialog(QWidget *parent)
     : ModelForm(parent)
 {
-    onConfirm = [this] {
-        if (model_)
-            model_->ok();
-    };
-    onCancel = [this] {
-        if (model_)
-            model_->cancel();
-    };
+    closeThrough(model_);
     previewLabel = new QLabel;
     previewLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     previewLabel->setLineWidth(LabelDialogModel::kPreviewBorder);

@@ -2,6 +2,7 @@
 
 #include "edit/LineDialogModel.h"
 #include "picture/Interaction.h"
+#include "picture/WidgetColours.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -24,26 +25,12 @@ QIcon strokeIcon(int width)
     return QIcon(QPixmap::fromImage(img));
 }
 
-void setFace(QPushButton *b, Colour c)
-{
-    const QColor q = toQColor(c);
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }")
-                         .arg(q.name()));
-}
-
 } // namespace
 
 LineDialog::LineDialog(QWidget *parent)
     : ModelForm(parent)
 {
-    onConfirm = [this] {
-        if (model_)
-            model_->ok();
-    };
-    onCancel = [this] {
-        if (model_)
-            model_->cancel();
-    };
+    closeThrough(model_);
     auto *grid = new QGridLayout(this);
     auto *widthLabel = new QLabel(QStringLiteral("線の太さ"));
     grid->addWidget(widthLabel, 0, 0);
@@ -102,7 +89,7 @@ void LineDialog::fromModel()
         return;
     setWindowTitle(model_->caption);
     widthButtons[std::size_t(model_->widthChoice())]->setChecked(true);
-    setFace(colourButton, model_->colour());
+    showColour(colourButton, model_->colour());
 }
 
 void LineDialog::run(LineDialogModel &model, Interaction &ui)

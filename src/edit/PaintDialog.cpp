@@ -2,6 +2,7 @@
 
 #include "edit/PaintDialogModel.h"
 #include "picture/Interaction.h"
+#include "picture/WidgetColours.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -11,25 +12,12 @@
 
 namespace {
 
-void setFace(QPushButton *b, Colour c)
-{
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }")
-                         .arg(toQColor(c).name()));
-}
-
 } // namespace
 
 PaintDialog::PaintDialog(QWidget *parent)
     : ModelForm(parent)
 {
-    onConfirm = [this] {
-        if (model_)
-            model_->ok();
-    };
-    onCancel = [this] {
-        if (model_)
-            model_->cancel();
-    };
+    closeThrough(model_);
     auto *outer = new QGridLayout(this);
 
     const std::array<QString, 2> headings{QStringLiteral("背景の色"), QStringLiteral("囲い線の色")};
@@ -87,8 +75,8 @@ void PaintDialog::fromModel()
     if (!model_)
         return;
     setWindowTitle(model_->caption);
-    setFace(colourButtons[0], model_->background());
-    setFace(colourButtons[1], model_->outline());
+    showColour(colourButtons[0], model_->background());
+    showColour(colourButtons[1], model_->outline());
     for (int i = 0; i < 4; ++i) {
         const QSignalBlocker quiet(sideButtons[std::size_t(i)]);
         sideButtons[std::size_t(i)]->setChecked(model_->side(i));

@@ -1,6 +1,7 @@
 #include "iconmaker/IconMakerWindow.h"
 
 #include "iconmaker/IconColours.h"
+#include "picture/WidgetColours.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -22,15 +23,6 @@ constexpr Colour kShadowColour = 0x808000;
 constexpr Colour kGuideColour = 0x8080FF;
 constexpr Colour kHighlightColour = 0x80FFFF;
 
-void paintBackground(QWidget *w, Colour background, std::optional<Colour> text = {})
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, toQColor(background));
-    if (text)
-        pal.setColor(QPalette::WindowText, toQColor(*text));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
 
 int buttonNumber(Qt::MouseButton b)
 {
@@ -145,7 +137,7 @@ class DropShadow : public QWidget {
 public:
     explicit DropShadow(QWidget *parent) : QWidget(parent)
     {
-        paintBackground(this, kShadowColour);
+        fillBackground(this, kShadowColour);
         setAcceptDrops(true);
     }
     std::function<void(const QList<QUrl> &)> onDrop;
@@ -273,7 +265,7 @@ IconMakerWindow::IconMakerWindow(IconMaker &maker, const IconMakerPictures &pict
     setWindowTitle(maker_.caption());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(513, 455);
-    paintBackground(this, kWindowColour);
+    fillBackground(this, kWindowColour);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     build(pictures);
@@ -287,11 +279,11 @@ void IconMakerWindow::build(const IconMakerPictures &pictures)
     IconEditor &ed = maker_.editor;
 
     versionBand = new QLabel(QStringLiteral("Ver"), this);
-    paintBackground(versionBand, kVersionBandColour, kWhite);
+    fillBackground(versionBand, kVersionBandColour, kWhite);
     versionBand->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     versionBand->setGeometry(0, 0, 705, 63);
     toolBand = new QLabel(this);
-    paintBackground(toolBand, kToolBandColour);
+    fillBackground(toolBand, kToolBandColour);
     toolBand->setGeometry(0, 56, 705, 89);
     for (QLabel *band : {versionBand, toolBand}) {
         band->setMouseTracking(true);
@@ -376,7 +368,7 @@ void IconMakerWindow::build(const IconMakerPictures &pictures)
     auto *frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame->setLineWidth(2);
-    paintBackground(frame, iconcolours::IconBackgroundColour);
+    fillBackground(frame, iconcolours::IconBackgroundColour);
     frame->setGeometry(416, 168, 81, 81);
     frame->installEventFilter(this);
     iconFrame = frame;
@@ -397,8 +389,8 @@ void IconMakerWindow::sync()
         positionLabels[std::size_t(i)]->setText(ed.positionText[i]);
         positionLabels[std::size_t(i)]->adjustSize();
     }
-    paintBackground(leftColourBox, ed.leftColour);
-    paintBackground(rightColourBox, ed.rightColour);
+    fillBackground(leftColourBox, ed.leftColour);
+    fillBackground(rightColourBox, ed.rightColour);
     toolFrame->move(toolButtons[std::size_t(ed.CurrentTool)]->pos());
     toolFrame->raise();
     const QRect damage = ed.takeViewDamage();

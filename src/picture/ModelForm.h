@@ -18,6 +18,21 @@ protected:
     std::function<void()> onConfirm, onCancel;
     bool closeConfirms = false;
 
+    // Closing ends through the model the form shows while it shows one:
+    // its ok() or its cancel().
+    template <class Model>
+    void closeThrough(Model *const &model)
+    {
+        onConfirm = [&model] {
+            if (model)
+                model->ok();
+        };
+        onCancel = [&model] {
+            if (model)
+                model->cancel();
+        };
+    }
+
     void accept() override;
     void reject() override;
     void closeEvent(QCloseEvent *e) override;

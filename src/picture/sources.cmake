@@ -11,4 +11,5 @@ target_sources(kelvexa_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FloodFill.h ${CMAKE_CURRENT_LIST_DIR}/FloodFill.cpp)
 target_sources(kelvexa_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PictureView.h ${CMAKE_CURRENT_LIST_DIR}/PictureView.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ModelForm.h ${CMAKE_CURRENT_LIST_DIR}/ModelForm.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ModelForm.h ${CMAKE_CURRENT_LIST_DIR}/ModelForm.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetColours.h ${CMAKE_CURRENT_LIST_DIR}/WidgetColours.cpp)

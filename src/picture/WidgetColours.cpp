@@ -1,0 +1,21 @@
+#include "picture/WidgetColours.h"
+
+#include <QPalette>
+#include <QPushButton>
+#include <QWidget>
+
+void fillBackground(QWidget *w, Colour background, std::optional<Colour> text)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, toQColor(background));
+    if (text)
+        pal.setColor(QPalette::WindowText, toQColor(*text));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+void showColour(QPushButton *b, Colour c)
+{
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }")
+                         .arg(toQColor(c).name()));
+}
