@@ -9,6 +9,7 @@
 #include "edit/LineDialogModel.h"
 #include "edit/PaintDialogModel.h"
 #include "support/ScriptedInteraction.h"
+#include "BenchSupport.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -18,32 +19,10 @@
 
 namespace {
 
-// Fonts need a GUI application, and Picture holds a font.
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_draw";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-}
-
 constexpr int kSide = 2048;
 
-QImage busyPicture(int w, int h)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            line[x] = 0xFF000000u | quint32(x * 2654435761u ^ y * 40503u);
-    }
-    return img;
-}
-
 struct Session {
-    bool applicationReady = (ensureApplication(), true); // before the pictures
+    bool applicationReady = (bench::ensureApplication(), true); // before the pictures
     // Confirms both dialogs at once: the widest pen, all four paint sides.
     ScriptedInteraction ui;
     MapCanvas canvas;
@@ -69,7 +48,7 @@ struct Session {
                 d.setSide(s, true);
             d.ok();
         };
-        canvas.mapPicture.mutableImage() = busyPicture(kSide, kSide);
+        canvas.mapPicture.mutableImage() = bench::busyPicture(kSide, kSide);
         canvas.showRange(QRect(0, 0, kSide, kSide));
     }
 };

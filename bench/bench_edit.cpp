@@ -4,6 +4,7 @@
 #include "edit/CellCommands.h"
 #include "edit/RangeCommands.h"
 #include "support/ScriptedInteraction.h"
+#include "BenchSupport.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -15,40 +16,18 @@ namespace {
 
 constexpr int kSide = 2048;
 
-QImage busyPicture(int w, int h)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            line[x] = 0xFF000000u | quint32(x * 2654435761u ^ y * 40503u);
-    }
-    return img;
-}
-
-// Fonts need a GUI application, and Picture holds a font.
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_edit";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-}
-
 struct Session {
     ScriptedInteraction ui;
     std::unique_ptr<Editor> ed;
 
     Session()
     {
-        ensureApplication();
+        bench::ensureApplication();
         ed = std::make_unique<Editor>(ui, QString(), QString(), QString());
-        ed->palette.sheetA.SetPicture(busyPicture(192, 2592));
+        ed->palette.sheetA.SetPicture(bench::busyPicture(192, 2592));
         ed->palette.SelectedIconCol = 3;
         ed->palette.SelectedIconRow = 5;
-        ed->canvas.mapPicture.SetPicture(busyPicture(kSide, kSide));
+        ed->canvas.mapPicture.SetPicture(bench::busyPicture(kSide, kSide));
         ed->canvas.showRange(QRect(0, 0, kSide, kSide));
     }
 };

@@ -7,6 +7,7 @@
 #include "canvas/UndoRing.h"
 #include "edit/Label.h"
 #include "edit/LabelDialogModel.h"
+#include "BenchSupport.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -17,17 +18,6 @@
 namespace {
 
 const QString kText = QStringLiteral("東京都千代田区丸の内一丁目九番地ここです"); // 20 characters
-
-QImage busyPicture(int w, int h)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            line[x] = 0xFF000000u | quint32(x * 2654435761u ^ y * 40503u);
-    }
-    return img;
-}
 
 using Clock = std::chrono::steady_clock;
 
@@ -43,7 +33,7 @@ void BM_UpdateLabel(benchmark::State &state)
 {
     const bool vertical = state.range(0) != 0;
     MapCanvas canvas;
-    canvas.mapPicture.SetPicture(busyPicture(MapCanvas::kMaxSize, MapCanvas::kMaxSize));
+    canvas.mapPicture.SetPicture(bench::busyPicture(MapCanvas::kMaxSize, MapCanvas::kMaxSize));
     canvas.moveCursor(1024, 1024);
     UndoRing undo;
     LabelDialogModel dialog;

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -101,10 +100,7 @@ void LineDialog::run(LineDialogModel &model, Interaction &ui)
     fromModel();
     // The chosen width has the focus, as in a group of option buttons.
     widthButtons[std::size_t(model.widthChoice())]->setFocus();
-    adjustSize();
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
-    exec();
+    execCentred();
     if (model.visible()) // closed some other way: that is a cancel
         model.cancel();
     model.onChanged = previous;

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -92,10 +91,7 @@ void PaintDialog::run(PaintDialogModel &model, Interaction &ui)
     model.onChanged = [this] { fromModel(); };
     fromModel();
     okButton->setFocus();
-    adjustSize();
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
-    exec();
+    execCentred();
     if (model.visible()) // closed some other way: that is a cancel
         model.cancel();
     model.onChanged = previous;

@@ -1,11 +1,20 @@
 #include "picture/ModelForm.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 
 ModelForm::ModelForm(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
+}
+
+void ModelForm::execCentred()
+{
+    adjustSize();
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    exec();
 }
 
 void ModelForm::accept()

@@ -33,6 +33,10 @@ protected:
         };
     }
 
+    // Fits the form to its contents, centres it on its screen and runs it
+    // modally.
+    void execCentred();
+
     void accept() override;
     void reject() override;
     void closeEvent(QCloseEvent *e) override;
