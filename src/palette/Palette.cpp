@@ -1,5 +1,7 @@
 #include "palette/Palette.h"
 
+#include "palette/UserIconStore.h"
+
 #include "picture/Rounding.h"
 #include "picture/PictureFile.h"
 #include "picture/Raster.h"
@@ -91,13 +93,7 @@ QImage Palette::userIcon(int slot, const QString &path)
     cached.modified = modified;
     // Only the 32 x 32 slot picture is kept: a large photo in a slot would
     // otherwise hold its full decoded size for as long as the program runs.
-    const QImage full = LoadPictureFile(path);
-    cached.image = QImage();
-    if (!full.isNull()) {
-        Picture slot(32, 32);
-        slot.CopyRect(0, 0, 32, 32, full);
-        cached.image = slot.Image();
-    }
+    cached.image = UserIconStore::fitted(LoadPictureFile(path));
     return cached.image;
 }
 
@@ -206,9 +202,10 @@ void Palette::restoreSheetIcons()
 {
     const int shown = SheetPage;
     SheetPage = SheetPage == 0 ? 3 : SheetPage - 1;
+    // A sheet gone since keeps the page as it is, changes and all, and the
+    // entry that restores them stays available; a reload clears the flag.
     if (!ShowSheetPage())
-        SheetPage = shown; // a sheet gone since: keep the page as it is
-    restoreEnabled = false;
+        SheetPage = shown;
 }
 
 void Palette::forgetUserIcon(int slot)

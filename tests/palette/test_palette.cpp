@@ -341,6 +341,20 @@ private slots:
         QVERIFY(!pal.restoreEnabled);
     }
 
+    void aFailedRestoreKeepsItsEntry()
+    {
+        // A sheet gone since: the changes stay, and so does the way back.
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        p.ui().menuAnswers = {0};
+        ed.pressSheetA(2, 4, 4);
+        QVERIFY(QFile::remove(p.install.path() + "/MB0.bmp"));
+        p.ui().menuAnswers = {4};
+        ed.pressSheetA(2, 4, 4);
+        QCOMPARE(ed.palette.SheetPage, 0);
+        QVERIFY(ed.palette.restoreEnabled);
+    }
+
     void noIconMenuForTheToolRow()
     {
         PaletteFixture p;
