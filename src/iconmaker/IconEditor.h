@@ -132,11 +132,13 @@ public:
     // changed since the last call; the window repaints only that.
     QRect takeViewDamage();
     void damage(QRect r) { damage_ |= r; }
+    // Shows or hides the line tool's rubber band, repainting where it was
+    // and where it is.
+    void setLine(const LinePreview &l);
 
 private:
     void moveStep(int buttons, QPointF pos);
     void setMarquee(const Marquee &m);
-    void setLine(const LinePreview &l);
     void setFloatPos(QPoint topLeft);
     static QRect marqueeBounds(const Marquee &m);
 

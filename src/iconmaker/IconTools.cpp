@@ -13,7 +13,7 @@ public:
     bool snapshotBeforePress() const override { return true; }
     void dragged(IconEditor &ed, QPoint cell, int buttons) override
     {
-        ed.paintCell(cell, buttons == iconbutton::Right ? ed.rightColour : ed.leftColour);
+        ed.paintCell(cell, ed.colourFor(buttons));
     }
 };
 
@@ -55,10 +55,7 @@ public:
         IconEditor::LinePreview l;
         l.shown = true;
         l.line = QLine(8 * a.x() + 3, 8 * a.y() + 3, 8 * cell.x() + 3, 8 * cell.y() + 3);
-        ed.linePreview.shown = true;
-        ed.damage(QRect(l.line.p1(), l.line.p2()).normalized().adjusted(-1, -1, 1, 1));
-        ed.damage(QRect(ed.linePreview.line.p1(), ed.linePreview.line.p2()).normalized().adjusted(-1, -1, 1, 1));
-        ed.linePreview = l;
+        ed.setLine(l);
     }
     void released(IconEditor &ed, int button) override
     {
@@ -66,8 +63,7 @@ public:
         raster::drawLine(ed.icon.mutableImage(), ed.AnchorCell.toPoint(), end_, 1,
                          toRgb(ed.colourFor(button)));
         ed.RefreshZoomView();
-        ed.damage(QRect(ed.linePreview.line.p1(), ed.linePreview.line.p2()).normalized().adjusted(-1, -1, 1, 1));
-        ed.linePreview.shown = false;
+        ed.setLine({});
         ed.DrawIconGrid();
     }
 

@@ -21,7 +21,8 @@ public:
     // The pen alone keeps one undo picture for the whole stroke, taken
     // before anything else the press does.
     virtual bool snapshotBeforePress() const { return false; }
-    // After the press has run its first drag step (the flood fill works here).
+    // Before the press runs its first drag step (the flood fill works here;
+    // a shape tool forgets its earlier box here).
     virtual void pressed(IconEditor &, QPoint /*cell*/, int /*button*/) {}
     // The pointer is over cell, inside the icon, with these buttons held.
     virtual void dragged(IconEditor &, QPoint cell, int buttons) = 0;

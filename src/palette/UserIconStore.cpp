@@ -11,11 +11,10 @@ QImage UserIconStore::fitted(const QImage &picture)
 {
     if (picture.isNull())
         return QImage();
-    // Transparent parts of the source arrive flattened onto white by the
-    // reader; scale onto a white square so nothing of an earlier icon shows.
+    // A fresh square that the stretch covers whole, so nothing of an earlier
+    // icon can show; the reader has already laid transparent parts on white.
     QImage icon(32, 32, QImage::Format_RGB32);
-    icon.fill(Qt::white);
-    blit(icon, QRect(0, 0, 32, 32), picture.convertToFormat(QImage::Format_RGB32), picture.rect());
+    blit(icon, icon.rect(), picture, picture.rect());
     return icon;
 }
 
