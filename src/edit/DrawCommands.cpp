@@ -1,6 +1,7 @@
 #include "edit/DrawCommands.h"
 
 #include "edit/EditContext.h"
+#include "edit/EditSupport.h"
 #include "edit/LineDialogModel.h"
 #include "edit/PaintDialogModel.h"
 #include "picture/Interaction.h"
@@ -14,24 +15,6 @@ namespace {
 
 constexpr int kHalfCell = MapCanvas::kCell / 2;
 constexpr int kRangeBand = 2;
-
-// Records the map, then lets draw write the new map into a picture that
-// holds the old one outside `overwritten`, whose pixels the caller writes
-// all of. The undo ring shares the map's pixels after the push, so drawing
-// straight into the map would copy it anyway, and then write the
-// overwritten part a second time. The state that just fell off the ring's
-// far end becomes the new picture, sparing a fresh allocation.
-template <typename Draw>
-void recordAndRedraw(EditContext &ctx, QRect overwritten, Draw &&draw)
-{
-    QImage spare = ctx.undo.slot(4);
-    ctx.PushUndo();
-    QImage after = raster::copiedAround(ctx.map().Image(), overwritten, std::move(spare));
-    if (after.isNull())
-        return;
-    draw(after);
-    ctx.map().mutableImage() = std::move(after);
-}
 
 } // namespace
 
@@ -82,7 +65,7 @@ void DrawRangeShape(EditContext &ctx, RangeShape kind)
     const int width = dialog.width();
     const QRgb colour = toRgb(dialog.colour());
     // The map's own pen is left alone: it stays black and one pixel wide.
-    recordAndRedraw(ctx, QRect(), [&](QImage &map) {
+    edit::rewriteMap(ctx, QRect(), edit::recordKeepingDropped(ctx), [&](QImage &map, const QImage &) {
         switch (kind) {
         case RangeShape::Line: {
             const QLine l = rangeLine(canvas);
@@ -116,7 +99,7 @@ bool FillRange(EditContext &ctx)
         return false;
     const QRect range = ctx.canvas.rangeRect();
     const std::array<bool, 4> sides{dialog.side(0), dialog.side(1), dialog.side(2), dialog.side(3)};
-    recordAndRedraw(ctx, range, [&](QImage &map) {
+    edit::rewriteMap(ctx, range, edit::recordKeepingDropped(ctx), [&](QImage &map, const QImage &) {
         paintWithBands(map, range, dialog.background(), dialog.outline(), sides, kRangeBand);
     });
     return true;

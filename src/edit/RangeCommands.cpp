@@ -19,39 +19,9 @@ private:
     Interaction &ui_;
 };
 
-// Replaces the map's image by a fresh one that keeps every pixel outside
-// `area` and hands it to `write` to fill the part of `area` on the map.
-// Range commands record the map first, so its pixels are shared with the
-// undo ring; writing into them would copy the whole map and then overwrite
-// the range again, where this touches each pixel once. `write` receives the
-// image as it was before, to read from. A spare buffer of the map's size is
-// used for the new image when nothing else holds it.
-template <typename Write>
-void rewriteMap(EditContext &ctx, QRect area, QImage spare, Write &&write)
-{
-    Picture &map = ctx.canvas.mapPicture;
-    const QImage before = map.Image();
-    QImage after = raster::copiedAround(before, area, std::move(spare));
-    if (after.isNull())
-        return;
-    write(after, before);
-    map.mutableImage() = std::move(after);
-}
-
-// Records the map on the undo ring and hands back the state that fell off
-// its far end: once the ring is full every edit drops one map-sized picture,
-// and writing the new map into it spares allocating (and the system zeroing)
-// fresh memory for each edit.
-QImage recordKeepingDropped(EditContext &ctx)
-{
-    QImage dropped = ctx.undo.slot(4);
-    ctx.PushUndo();
-    return dropped;
-}
-
 void whitenRange(EditContext &ctx, QImage spare, QRect range)
 {
-    rewriteMap(ctx, range, std::move(spare), [&](QImage &after, const QImage &) { fillRect(after, range, toRgb(kWhite)); });
+    edit::rewriteMap(ctx, range, std::move(spare), [&](QImage &after, const QImage &) { fillRect(after, range, toRgb(kWhite)); });
 }
 
 void whitenRange(EditContext &ctx, QImage spare)
@@ -64,7 +34,7 @@ void whitenRange(EditContext &ctx, QImage spare)
 void TileSelectedIcon(EditContext &ctx)
 {
     BusyPointer busy(ctx.ui);
-    QImage spare = recordKeepingDropped(ctx);
+    QImage spare = edit::recordKeepingDropped(ctx);
     Palette &pal = ctx.palette;
     // The sheet may have been turned or mirrored since the icon was chosen;
     // the range gets the icon as the sheet shows it now.
@@ -72,12 +42,12 @@ void TileSelectedIcon(EditContext &ctx)
                              QRect(kCell * pal.SelectedIconCol, kCell * pal.SelectedIconRow, kCell, kCell));
     const QImage icon = pal.selectedIcon.Image().copy(0, 0, kCell, kCell);
     const QRect range = ctx.canvas.rangeRect();
-    rewriteMap(ctx, range, std::move(spare), [&](QImage &after, const QImage &) { raster::tileInto(after, range, icon); });
+    edit::rewriteMap(ctx, range, std::move(spare), [&](QImage &after, const QImage &) { raster::tileInto(after, range, icon); });
 }
 
 void ClearRange(EditContext &ctx)
 {
-    QImage spare = recordKeepingDropped(ctx);
+    QImage spare = edit::recordKeepingDropped(ctx);
     whitenRange(ctx, std::move(spare));
 }
 
@@ -90,7 +60,7 @@ void CopyRange(EditContext &ctx)
 
 void CutRange(EditContext &ctx)
 {
-    QImage spare = recordKeepingDropped(ctx);
+    QImage spare = edit::recordKeepingDropped(ctx);
     const QRect range = ctx.canvas.rangeRect();
     CopyRange(ctx);
     whitenRange(ctx, std::move(spare), range);
@@ -107,8 +77,8 @@ void TransformRange(EditContext &ctx, raster::Transform kind)
         return;
     }
     BusyPointer busy(ctx.ui);
-    QImage spare = recordKeepingDropped(ctx);
-    rewriteMap(ctx, range, std::move(spare), [&](QImage &after, const QImage &before) {
+    QImage spare = edit::recordKeepingDropped(ctx);
+    edit::rewriteMap(ctx, range, std::move(spare), [&](QImage &after, const QImage &before) {
         if (before.rect().contains(range)) {
             raster::transformInto(after, range.topLeft(), before, range, kind);
             return;
