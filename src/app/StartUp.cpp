@@ -8,6 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+
+// A user icon is a 32 x 32 picture: a file far larger is not one.
+constexpr qint64 kMaxUserIconBytes = 16 * 1024 * 1024;
+
+} // namespace
+
 int Editor::versionMajor() { return KELVEXA_VERSION_MAJOR; }
 int Editor::versionMinor() { return KELVEXA_VERSION_MINOR; }
 
@@ -88,11 +95,14 @@ void Editor::ReadSettings()
             const QString target = base + QStringLiteral("vexaUserIcon%1").arg(n, 2, 10, QLatin1Char('0'));
             QString source = target;
             source.replace(QStringLiteral("/kelvexa6/"), QStringLiteral("/kelvexa5/"), Qt::CaseSensitive);
-            if (QFileInfo(source).isFile() && source != target) {
-                QFile::remove(target);
-                if (!QFile::copy(source, target))
-                    return;
-            }
+            if (source == target)
+                continue;
+            // Read as a regular file only, and written whole or not at all,
+            // so a failed copy never leaves a slot emptied.
+            QFile in;
+            if (picturefile::openRegularFile(in, source)
+                && (in.size() > kMaxUserIconBytes || !writeWholeFile(target, in.readAll())))
+                return;
         }
     }
     fileDialog.initialDir = desktopDir;

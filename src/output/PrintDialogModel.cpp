@@ -1,6 +1,7 @@
 #include "output/PrintDialogModel.h"
 
 #include "picture/FileWrite.h"
+#include "picture/PictureFile.h"
 #include "picture/Rounding.h"
 #include "picture/TextNumber.h"
 
@@ -16,11 +17,8 @@ constexpr qint64 kSettingsReadCap = 64 * 1024;
 
 std::optional<QString> readFirstLine(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return std::nullopt;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!picturefile::openRegularFile(f, path))
         return std::nullopt;
     QByteArray bytes = f.read(kSettingsReadCap);
     const qsizetype end = bytes.indexOf('\n');

@@ -24,7 +24,9 @@ bool sendPdfToQueue(const QString &printer, const QByteArray &pdf, const QString
               == HTTP_STATUS_CONTINUE;
     ok = ok && cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
     // Finishing is needed even after a failed write, to read the answer.
-    const bool finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) == IPP_STATUS_OK;
+    // Every status below 0x0100 is a success, among them a job accepted with
+    // an option the printer ignored or replaced.
+    const bool finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
     ok = ok && finished;
     if (!ok)
         cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
