@@ -115,11 +115,6 @@ const KeyBinding kKeyboardMap[] = {
 
 } // namespace
 
-std::span<const KeyBinding> keyBindings()
-{
-    return kKeyboardMap;
-}
-
 const KeyBinding *findKeyBinding(int keyCode, int modifiers)
 {
     for (const KeyBinding &b : kKeyboardMap) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 
 class Editor;
 
@@ -34,7 +33,6 @@ struct KeyBinding {
     void (*run)(Editor &ed);
 };
 
-// The whole keyboard map; keys not in it do nothing.
-std::span<const KeyBinding> keyBindings();
+// Keys not in the keyboard map do nothing.
 // The binding a key code with these modifier bits runs, or null.
 const KeyBinding *findKeyBinding(int keyCode, int modifiers);

@@ -57,7 +57,7 @@ void Editor::RunToolbarCommand(int slot, int mouseButton)
     if (slot != int(ToolbarButton::Copy))
         canvas.HideRange();
     const ToolbarEntry *entry = toolbarEntry(slot);
-    if (entry && entry->run)
+    if (entry)
         entry->run(*this, mouseButton);
 }
 

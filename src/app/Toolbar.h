@@ -26,7 +26,7 @@ struct ToolbarEntry {
     int x;                   // left edge on the band
     const char *tooltip;     // UTF-8
     // Runs when a mouse button (1 left, 2 right, 4 middle) pressed on the
-    // button is released; null while the command is not built.
+    // button is released.
     void (*run)(Editor &ed, int mouseButton);
 };
 
