@@ -65,13 +65,8 @@ PaintDialogModel::PaintDialogModel()
 void PaintDialogModel::DrawPaintPreview()
 {
     paintWithBands(preview_, preview_.rect(), background(), outline(), sides_, kPreviewBand);
-    // Every other pixel of the preview, as a half-size copy takes them.
-    for (int y = 0; y < tile_.height(); ++y) {
-        const auto *src = reinterpret_cast<const QRgb *>(preview_.constScanLine(2 * y));
-        auto *dst = reinterpret_cast<QRgb *>(tile_.scanLine(y));
-        for (int x = 0; x < tile_.width(); ++x)
-            dst[x] = src[2 * x];
-    }
+    // The tile is the preview at half size: every other pixel.
+    blit(tile_, tile_.rect(), preview_, preview_.rect());
     if (onChanged)
         onChanged();
 }

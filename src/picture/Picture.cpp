@@ -191,19 +191,6 @@ void Picture::FillBox(int x1, int y1, int x2, int y2, std::optional<Colour> c)
     fillRect(img_, normalised(x1, y1, x2, y2), toRgb(c.value_or(ForeColor)));
 }
 
-void Picture::DrawCircle(int cx, int cy, int radius, double aspect)
-{
-    double rx = radius, ry = radius;
-    if (aspect <= 1.0)
-        ry = radius * aspect;
-    else
-        rx = radius / aspect;
-    QPainter p(&img_);
-    aliasedPainter(p);
-    p.setPen(QPen(toQColor(ForeColor), std::max(DrawWidth, 1)));
-    p.setBrush(FillStyle == 0 ? QBrush(toQColor(FillColor)) : QBrush(Qt::NoBrush));
-    p.drawEllipse(QPointF(cx, cy), rx, ry);
-}
 
 void Picture::CopyRect(int dx, int dy, int dw, int dh, const QImage &src, QRect srcRect)
 {

@@ -55,7 +55,6 @@ public:
     void DrawLine(int x1, int y1, int x2, int y2, std::optional<Colour> c = {});
     void DrawBox(int x1, int y1, int x2, int y2, std::optional<Colour> c = {});
     void FillBox(int x1, int y1, int x2, int y2, std::optional<Colour> c = {});
-    void DrawCircle(int cx, int cy, int radius, double aspect = 1.0);
     // Plain pixel copy; differing sizes stretch by nearest neighbour.
     // An empty destination size means the source size; an empty source
     // rectangle means the whole source.

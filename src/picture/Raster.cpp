@@ -1,5 +1,7 @@
 #include "picture/Raster.h"
 
+#include "picture/Stamp.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -126,17 +128,7 @@ void stampKeyed(QImage &dst, QPoint at, const QImage &icon)
     const QImage src = asRgb32(icon);
     if (src.isNull())
         return;
-    const QRgb key = src.pixel(0, 0);
-    const QRect r = QRect(at, src.size()).intersected(dst.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(src.constScanLine(y - at.y()));
-        auto *to = reinterpret_cast<QRgb *>(dst.scanLine(y));
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QRgb p = from[x - at.x()];
-            if (p != key)
-                to[x] = p;
-        }
-    }
+    stamp::exceptKey(dst, at, src, src.pixel(0, 0));
 }
 
 int countPixelsNot(const QImage &img, QRgb colour)
