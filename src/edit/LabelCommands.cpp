@@ -8,9 +8,6 @@ namespace {
 void run(EditContext &ctx)
 {
     LabelDialogModel &dialog = ctx.labelDialog;
-    // Settings that did not change re-render nothing on their own; the
-    // buffer must match the entry's settings before the first preview.
-    dialog.UpdateLabel();
     dialog.show(ctx.canvas, ctx.undo);
     ctx.ui.runLabelDialog(dialog);
     if (dialog.visible())

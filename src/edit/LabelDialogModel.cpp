@@ -4,6 +4,7 @@
 #include "canvas/UndoRing.h"
 #include "picture/Interaction.h"
 #include "picture/Rounding.h"
+#include "picture/TextNumber.h"
 
 namespace {
 
@@ -33,13 +34,7 @@ Colour colourFromText(const QString &text)
         }
         return Colour(v) & 0xFFFFFFu;
     }
-    int end = 0;
-    if (end < t.size() && (t[end] == QLatin1Char('+') || t[end] == QLatin1Char('-')))
-        ++end;
-    while (end < t.size() && ((t[end] >= QLatin1Char('0') && t[end] <= QLatin1Char('9')) || t[end] == QLatin1Char('.')))
-        ++end;
-    const double v = t.left(end).toDouble();
-    return Colour(qint64(roundHalfEven(v))) & 0xFFFFFFu;
+    return Colour(qint64(roundHalfEven(leadingNumber(t)))) & 0xFFFFFFu;
 }
 
 } // namespace
