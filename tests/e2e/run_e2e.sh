@@ -1,76 +1,13 @@
 #!/usr/bin/env bash
 # End-to-end: the built program in a real X window, driven as a user and
 # another program would drive it.
-set -u
-APP=$1
-XCLOSE=$2
-TMP=$(mktemp -d)
-passed=0
-failed=0
-ok() { echo "PASS: $1"; passed=$((passed + 1)); }
-bad() { echo "FAIL: $1"; failed=$((failed + 1)); }
-check() { if eval "$2"; then ok "$1"; else bad "$1"; fi; }
-
-CUPS_SCRIPT=$(dirname "$0")/../support/private-cups.sh
-
-cleanup() {
-    [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
-    [ -d "$TMP/cups" ] && bash "$CUPS_SCRIPT" stop "$TMP/cups"
-    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
-    [ -n "${E2E_KEEP:-}" ] && echo "kept $TMP" || rm -rf "$TMP"
-}
-trap cleanup EXIT
-
-export XDG_DATA_HOME=$TMP/share XDG_CONFIG_HOME=$TMP/config XDG_RUNTIME_DIR=$TMP/run
-mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$TMP/out"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/lib.sh"
 
 # The program prints on a scheduler of this test's own, never the machine's.
-mkdir -p "$TMP/cups"
-unset PRINTER LPDEST
-export CUPS_SERVER=$TMP/cups/cups.sock
-if ! bash "$CUPS_SCRIPT" start "$TMP/cups" $$ || ! bash "$CUPS_SCRIPT" queue "$TMP/cups" kelvexa-e2e default; then
+if ! start_cups kelvexa-e2e; then
     echo "FAIL: the private print scheduler starts"
     exit 1
 fi
-
-Xvfb -displayfd 3 -screen 0 1280x1000x24 -nolisten tcp -noreset 3>"$TMP/display" >/dev/null 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 50); do [ -s "$TMP/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$TMP/display")
-
-# The map's frame lies right of the palette and below the band.
-shot() {
-    import -window root "$TMP/$1.png"
-    [ -n "${E2E_SHOTS:-}" ] && mkdir -p "$E2E_SHOTS" && cp "$TMP/$1.png" "$E2E_SHOTS/"
-    true
-}
-# Geometry of the pure red cell cursor inside the map frame, e.g. 32x32+355+323.
-cursor_box() {
-    convert "$TMP/$1.png" -crop 1047x919+225+73 +repage -fill black +opaque '#ff0000' -trim -format '%wx%h%X%Y' info: 2>/dev/null
-}
-pixel() { convert "$TMP/$1.png" -format "%[hex:p{$2,$3}]" info: 2>/dev/null; }
-windows() { xdotool search --name "$1" 2>/dev/null; }
-# The window repaints after the command that changed it has answered: take
-# screenshots until the pixel shows the expected colour, for a few seconds.
-settled_pixel() { # shot name, x, y, expected colour
-    local got
-    for _ in $(seq 20); do
-        shot "$1"
-        got=$(pixel "$1" "$2" "$3")
-        [ "$got" = "$4" ] && break
-        sleep 0.15
-    done
-    echo "$got"
-}
-wait_for() { # pattern, count
-    for _ in $(seq 100); do
-        [ "$(windows "$1" | wc -l)" -ge "$2" ] && return 0
-        sleep 0.2
-    done
-    return 1
-}
 
 "$APP" >"$TMP/app.log" 2>&1 &
 APP_PID=$!
@@ -293,16 +230,6 @@ fi
 
 # User icons: a picture registered into the first user slot through the
 # palette's menu and the real file dialog is there after a restart, on every page.
-start_app() {
-    "$APP" >>"$TMP/app.log" 2>&1 &
-    APP_PID=$!
-    wait_for '^Rimbo８$' 1 && MAIN=$(windows '^Rimbo８$' | head -1) && sleep 1
-}
-close_app() {
-    "$XCLOSE" "$MAIN"
-    for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.2; done
-    APP_PID=
-}
 convert -size 64x48 xc:'#1E50B4' "$TMP/out/usericon.bmp"
 # The screen row where the user icon area starts, once its tab scrolled the
 # palette as far as it goes: the first empty-slot magenta in the palette column.
@@ -483,5 +410,4 @@ convert "$TMP/registered-restart.png" -crop 32x32+$((8 + 32))+${UY:-128} +repage
 check "the icon shows in slot 1 of the palette" "compare -metric AE '$TMP/drawn.png' '$TMP/slot.png' null: 2>/dev/null"
 close_app
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+finish
