@@ -9,14 +9,19 @@
 namespace {
 
 // A message box takes the focus and, once answered, leaves it elsewhere.
+// From a real keyboard the key's release comes in while the box is open.
 class FocusMovingInteraction : public ScriptedInteraction {
 public:
     QWidget *window = nullptr;
+    int releaseKey = 0;
     Answer message(const QString &title, const QString &text, Icon icon, Buttons buttons,
                    Answer defaultButton) override
     {
-        if (QWidget *focus = QApplication::focusWidget())
+        if (QWidget *focus = QApplication::focusWidget()) {
+            if (releaseKey)
+                QTest::keyRelease(focus, Qt::Key(releaseKey), Qt::ControlModifier);
             focus->clearFocus();
+        }
         if (window)
             window->setFocus();
         return ScriptedInteraction::message(title, text, icon, buttons, defaultButton);
@@ -33,16 +38,24 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("undoRecorded");
-        QTest::newRow("Ctrl+Z, nothing to undo") << int(Qt::Key_Z) << "戻せません" << false;
-        QTest::newRow("Ctrl+V, no picture") << int(Qt::Key_V) << "" << true;
+        QTest::addColumn<bool>("releaseInBox");
+        for (const bool release : {false, true}) {
+            const char *when = release ? ", released while the box is open" : "";
+            QTest::newRow(qPrintable(QStringLiteral("Ctrl+Z, nothing to undo") + when))
+                << int(Qt::Key_Z) << "戻せません" << false << release;
+            QTest::newRow(qPrintable(QStringLiteral("Ctrl+V, no picture") + when))
+                << int(Qt::Key_V) << "" << true << release;
+        }
     }
     void keyRunsItsCommandOnceWhereverTheFocusGoes()
     {
         QFETCH(int, key);
         QFETCH(QString, message);
         QFETCH(bool, undoRecorded);
+        QFETCH(bool, releaseInBox);
         QTemporaryDir home;
         FocusMovingInteraction ui;
+        ui.releaseKey = releaseInBox ? key : 0;
         MainWindow window(ui, QStringLiteral(KELVEXA_APP_DIR), home.path(), home.path());
         ui.window = &window;
         window.resize(1000, 800);
