@@ -478,6 +478,7 @@ void MainWindow::closeEvent(QCloseEvent *e)
 bool MainWindow::listenForKeyText()
 {
     keyServer_ = new KeyTextServer(this);
+    keyServer_->setHoldWhile([] { return QApplication::activeModalWidget() || QApplication::activePopupWidget(); });
     connect(keyServer_, &KeyTextServer::keyText, this, [this](const QString &text) {
         editor_->receiveKeyText(text);
         sync();

@@ -2,7 +2,12 @@
 #include "picture/PictureView.h"
 #include "support/ScriptedInteraction.h"
 
+#include "app/KeyTextServer.h"
+
 #include <QApplication>
+#include <QDialog>
+#include <QLocalSocket>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -74,6 +79,51 @@ private slots:
         window.mapView()->setFocus();
         QTest::keyClick(window.mapView(), Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(ui.messages.size(), size_t(2));
+    }
+
+    // Key text from another program waits while one of the editor's dialogs
+    // or menus is open, as a typed key could not reach the map then either.
+    void keyTextWaitsForAnOpenDialog_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("modal dialog") << false;
+        QTest::newRow("pop-up menu") << true;
+    }
+    void keyTextWaitsForAnOpenDialog()
+    {
+        QFETCH(bool, menu);
+        QTemporaryDir home, runtime;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ScriptedInteraction ui;
+        MainWindow window(ui, QStringLiteral(KELVEXA_APP_DIR), home.path(), home.path());
+        window.resize(1000, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.listenForKeyText());
+        QDialog dialog(&window);
+        QMenu popup(&window);
+        popup.addAction(QStringLiteral("x"));
+        QWidget &open = menu ? static_cast<QWidget &>(popup) : dialog;
+        dialog.setWindowModality(Qt::ApplicationModal);
+        if (menu)
+            popup.popup(window.mapToGlobal(QPoint(400, 400)));
+        else
+            dialog.show();
+        QTRY_VERIFY(open.isVisible());
+        const QPoint before = window.editor().canvas.cursorPos();
+        QLocalSocket sender;
+        sender.connectToServer(KeyTextServer::socketPath());
+        QVERIFY(sender.waitForConnected(1000));
+        sender.write("39_0\n");
+        sender.flush();
+        QTest::qWait(300);
+        QCOMPARE(window.editor().canvas.cursorPos(), before);
+        QCOMPARE(sender.bytesAvailable(), 0);
+        open.hide();
+        QTRY_COMPARE(window.editor().canvas.cursorPos(), before + QPoint(32, 0));
+        QTRY_VERIFY(sender.bytesAvailable() || sender.waitForReadyRead(10));
+        QCOMPARE(sender.readAll(), QByteArray("OK\n"));
     }
 };
 

@@ -52,4 +52,70 @@ done
 for round in 1 2 3; do
     one_box_per_key "Ctrl+V with nothing on the clipboard, round $round," ctrl+v
 done
+# Key text that arrives while a dialog is open. Ctrl+A opens the range menu,
+# whose entries then reach the paint or line dialog once more; the dialog
+# that is open must keep working and its OK must reach the map, and the
+# sender must get its answer in the end.
+visible() { xdotool search --onlyvisible --class kelvexa 2>/dev/null | wc -l; }
+key_text_into_dialog() { # label, dialog caption, range menu Downs to the entry that asks for it again
+    local shown sender status
+    "$APP" --send-keys 65_2 &
+    sender=$!
+    sleep 1.5
+    shown=$(visible)
+    # Were the range menu opened over the dialog, its entry would ask for
+    # the dialog again.
+    if [ "$shown" -gt 2 ]; then
+        xdotool key $(printf 'Down %.0s' $(seq "$3")) Return
+        sleep 1
+    fi
+    shot "$1-key-text"
+    xdotool windowfocus "$(windows "$2" | head -1)" 2>/dev/null
+    sleep 0.3
+    xdotool key Return
+    # Whatever the key text does now the dialog is closed is answered and
+    # undone, so that only the dialog's own OK shows on the map.
+    for _ in $(seq 30); do kill -0 $sender 2>/dev/null || break
+        [ "$(visible)" -gt 1 ] && { sleep 0.3; xdotool key Escape; }
+        sleep 0.2
+    done
+    kill -0 $sender 2>/dev/null && { kill $sender; bad "$1: the sender gets its answer"; } || ok "$1: the sender gets its answer"
+    wait $sender; status=$?
+    # A press on the frame round the map hides the range Ctrl+A showed.
+    xdotool mousemove $((MAP_X - 100)) $((MAP_Y + 16)) click 1
+    check "$1: the key text waits while the dialog is open ($shown windows)" "[ '$shown' = 2 ]"
+    check "$1: the sender's status is 0 ($status)" "[ '$status' = 0 ]"
+}
+
+# The paint dialog from the cell menu's 塗る (the third entry from the end)
+# on cell (3, 1); its OK fills the cell red.
+xdotool mousemove $((MAP_X + 3 * 32 + 16)) $((MAP_Y + 32 + 16)) click 3
+sleep 0.5
+xdotool key Up Up Up Return
+if wait_for '（塗る）' 1; then
+    ok "塗る opens the paint dialog"
+    key_text_into_dialog paint '（塗る）' 8
+    red=$(settled_pixel painted $((MAP_X + 3 * 32 + 16)) $((MAP_Y + 32 + 16)) FF0000)
+    check "OK in the paint dialog fills the cell ($red)" "[ '$red' = FF0000 ]"
+else
+    bad "塗る opens the paint dialog"
+fi
+
+# The line dialog from the range menu's 線を引く over cells (1, 4) to (4, 4);
+# its OK draws a silver line through the cells' centres.
+xdotool mousemove $((MAP_X + 32 + 16)) $((MAP_Y + 4 * 32 + 16)) mousedown 1
+xdotool mousemove $((MAP_X + 2 * 32 + 16)) $((MAP_Y + 4 * 32 + 16))
+xdotool mousemove $((MAP_X + 4 * 32 + 16)) $((MAP_Y + 4 * 32 + 16)) mouseup 1
+for _ in $(seq 50); do [ "$(visible)" -ge 2 ] && break; sleep 0.1; done
+xdotool key $(printf 'Down %.0s' $(seq 9)) Return   # 線を引く
+if wait_for '（線を引く）' 1; then
+    ok "線を引く opens the line dialog"
+    key_text_into_dialog line '（線を引く）' 9
+    line=$(settled_pixel drawn $((MAP_X + 2 * 32 + 16)) $((MAP_Y + 4 * 32 + 16)) C0C0C0)
+    check "OK in the line dialog draws the line ($line)" "[ '$line' = C0C0C0 ]"
+else
+    bad "線を引く opens the line dialog"
+fi
+check "no dialog was asked for while it was open" "! grep -q 'Recursive call' '$TMP/app.log'"
+
 finish
