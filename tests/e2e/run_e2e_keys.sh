@@ -12,8 +12,8 @@ sleep 1
 
 start_app || { bad "the editor opens"; finish; exit 1; }
 # The window manager's frame moves the map: find it by the cell cursor.
-shot start
-box=$(cursor_box start)
+shot keys-start
+box=$(cursor_box keys-start)
 # The map's top-left corner on the screen.
 MAP_X=$((225 + $(echo "$box" | cut -d+ -f2))); MAP_Y=$((73 + $(echo "$box" | cut -d+ -f3)))
 check "the map shows its cell cursor ($box)" "[ -n '$box' ]"
@@ -32,12 +32,12 @@ one_box_per_key() { # label, xdotool key
     sleep 1
     local first second
     first=$(boxes '^Rimbo８$')
-    shot "box-$2-$round"
+    shot "keys-box-$2-$round"
     xdotool key Return
     sleep 2
     second=$(boxes '^Rimbo８$')
     if [ "$second" != 0 ]; then
-        shot "second-box-$2-$round"
+        shot "keys-second-box-$2-$round"
         xdotool key Return
         sleep 0.5
     fi
@@ -69,7 +69,7 @@ key_text_into_dialog() { # label, dialog caption, range menu Downs to the entry 
         xdotool key $(printf 'Down %.0s' $(seq "$3")) Return
         sleep 1
     fi
-    shot "$1-key-text"
+    shot "keys-$1-key-text"
     xdotool windowfocus "$(windows "$2" | head -1)" 2>/dev/null
     sleep 0.3
     xdotool key Return
@@ -79,7 +79,12 @@ key_text_into_dialog() { # label, dialog caption, range menu Downs to the entry 
         [ "$(visible)" -gt 1 ] && { sleep 0.3; xdotool key Escape; }
         sleep 0.2
     done
-    kill -0 $sender 2>/dev/null && { kill $sender; bad "$1: the sender gets its answer"; } || ok "$1: the sender gets its answer"
+    if kill -0 $sender 2>/dev/null; then
+        kill $sender
+        bad "$1: the sender gets its answer"
+    else
+        ok "$1: the sender gets its answer"
+    fi
     wait $sender; status=$?
     # A press on the frame round the map hides the range Ctrl+A showed.
     xdotool mousemove $((MAP_X - 100)) $((MAP_Y + 16)) click 1
@@ -95,7 +100,7 @@ xdotool key Up Up Up Return
 if wait_for '（塗る）' 1; then
     ok "塗る opens the paint dialog"
     key_text_into_dialog paint '（塗る）' 8
-    red=$(settled_pixel painted $((MAP_X + 3 * 32 + 16)) $((MAP_Y + 32 + 16)) FF0000)
+    red=$(settled_pixel keys-painted $((MAP_X + 3 * 32 + 16)) $((MAP_Y + 32 + 16)) FF0000)
     check "OK in the paint dialog fills the cell ($red)" "[ '$red' = FF0000 ]"
 else
     bad "塗る opens the paint dialog"
@@ -111,7 +116,7 @@ xdotool key $(printf 'Down %.0s' $(seq 9)) Return   # 線を引く
 if wait_for '（線を引く）' 1; then
     ok "線を引く opens the line dialog"
     key_text_into_dialog line '（線を引く）' 9
-    line=$(settled_pixel drawn $((MAP_X + 2 * 32 + 16)) $((MAP_Y + 4 * 32 + 16)) C0C0C0)
+    line=$(settled_pixel keys-drawn $((MAP_X + 2 * 32 + 16)) $((MAP_Y + 4 * 32 + 16)) C0C0C0)
     check "OK in the line dialog draws the line ($line)" "[ '$line' = C0C0C0 ]"
 else
     bad "線を引く opens the line dialog"
