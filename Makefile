@@ -1,6 +1,6 @@
 # Sets up a fresh Debian machine: installs what is missing, builds, runs.
 PACKAGES := cmake ninja-build g++ make qt6-base-dev qt6-qpa-plugins libgl-dev \
-	libx11-dev libjpeg-dev fonts-ipafont-gothic fonts-ipafont-mincho xvfb xauth xdotool x11-utils \
+	libx11-dev libjpeg-dev fonts-ipafont-gothic fonts-ipafont-mincho xvfb xauth xdotool x11-utils openbox \
 	imagemagick file pngcheck qpdf poppler-utils xdg-utils libbenchmark-dev valgrind \
 	libcups2-dev cups-daemon cups-client \
 	qt6-translations-l10n desktop-file-utils appstream dpkg-dev icoutils

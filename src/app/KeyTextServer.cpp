@@ -172,21 +172,44 @@ void KeyTextServer::read(QLocalSocket *socket)
         return;
     }
     // Run outside the socket's own signal: a box's event loop may see the
-    // socket go away, and nothing of it may be on the stack then. Key text
-    // arriving while a box is open runs inside that box's loop, as a direct
-    // hand-over would.
-    QPointer<QLocalSocket> alive(socket);
-    QMetaObject::invokeMethod(
-        this,
-        [this, alive, text = *text] {
-            emit keyText(text);
-            if (alive && alive->state() == QLocalSocket::ConnectedState) {
-                alive->write("OK\n");
-                alive->flush();
-                alive->disconnectFromServer();
+    // socket go away, and nothing of it may be on the stack then.
+    pending_.push_back({*text, socket});
+    QMetaObject::invokeMethod(this, &KeyTextServer::deliver, Qt::QueuedConnection);
+}
+
+void KeyTextServer::deliver()
+{
+    // One key command at a time: key text that comes in while one runs (and
+    // waits for the user in a box) follows once it has finished.
+    if (delivering_)
+        return;
+    delivering_ = true;
+    while (!pending_.empty()) {
+        if (holdWhile_ && holdWhile_()) {
+            if (!retry_) {
+                retry_ = new QTimer(this);
+                retry_->setInterval(kRetryMilliseconds);
+                connect(retry_, &QTimer::timeout, this, &KeyTextServer::deliver);
             }
-        },
-        Qt::QueuedConnection);
+            retry_->start();
+            delivering_ = false;
+            return;
+        }
+        const Pending next = pending_.front();
+        pending_.pop_front();
+        const QPointer<KeyTextServer> alive(this);
+        emit keyText(next.text);
+        if (!alive)
+            return; // the editor closed while the command ran
+        if (next.sender && next.sender->state() == QLocalSocket::ConnectedState) {
+            next.sender->write("OK\n");
+            next.sender->flush();
+            next.sender->disconnectFromServer();
+        }
+    }
+    if (retry_)
+        retry_->stop();
+    delivering_ = false;
 }
 
 int KeyTextServer::sendKeys(const QString &text)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <deque>
+#include <functional>
 
 class QLocalServer;
 class QLocalSocket;
@@ -17,6 +20,7 @@ public:
     static constexpr int kMaxClients = 8;
     static constexpr int kIdleMilliseconds = 5000;
     static constexpr int kTakeOverMilliseconds = 1000;
+    static constexpr int kRetryMilliseconds = 50;
 
     explicit KeyTextServer(QObject *parent = nullptr);
     ~KeyTextServer() override;
@@ -27,6 +31,11 @@ public:
 
     // How long a client may stay connected without sending a whole line.
     void setIdleLimit(int milliseconds) { idleMilliseconds_ = milliseconds; }
+
+    // Key text waits, in the order it came, while this says the editor is
+    // busy with the user (a dialog, box or menu open), as a key typed then
+    // could not reach the main window either; its sender waits with it.
+    void setHoldWhile(std::function<bool()> busy) { holdWhile_ = std::move(busy); }
 
     // What a message of raw bytes means: the text, or nothing when it is too
     // long or not valid UTF-8.
@@ -41,6 +50,16 @@ signals:
 private:
     void accept();
     void read(QLocalSocket *socket);
+    void deliver();
+
+    struct Pending {
+        QString text;
+        QPointer<QLocalSocket> sender;
+    };
+    std::deque<Pending> pending_;
+    std::function<bool()> holdWhile_;
+    QTimer *retry_ = nullptr; // looks again while key text is held
+    bool delivering_ = false;
 
     QLocalServer *server_ = nullptr;
     int idleMilliseconds_ = kIdleMilliseconds;

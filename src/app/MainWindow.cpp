@@ -378,12 +378,18 @@ int MainWindow::modifierBitsFor(Qt::KeyboardModifiers m)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The press whose command ran stays alive until it has travelled up to
+    // the parents, however many events a box's loop handles meanwhile (its
+    // own release among them). Only once it is gone may another event take
+    // its place in memory: that one shows it is over. A window receives a
+    // new press before any of its controls, so a press there is never the
+    // one that ran either.
+    if (event == keyRun_ && (event->type() != QEvent::KeyPress || !watched->isWidgetType()))
+        keyRun_ = nullptr;
     auto *w = qobject_cast<QWidget *>(watched);
     if (!w || closing_)
         return QWidget::eventFilter(watched, event);
 
-    if (event->type() == QEvent::KeyRelease)
-        keyRun_ = nullptr;
     if (event->type() == QEvent::KeyPress && w->window() == this) {
         // The window sees every key before the focused control, once, and
         // leaves it for that control. A command that opens a box moves the
@@ -472,6 +478,7 @@ void MainWindow::closeEvent(QCloseEvent *e)
 bool MainWindow::listenForKeyText()
 {
     keyServer_ = new KeyTextServer(this);
+    keyServer_->setHoldWhile([] { return QApplication::activeModalWidget() || QApplication::activePopupWidget(); });
     connect(keyServer_, &KeyTextServer::keyText, this, [this](const QString &text) {
         editor_->receiveKeyText(text);
         sync();

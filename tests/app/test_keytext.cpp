@@ -144,7 +144,7 @@ private slots:
             if (t != QStringLiteral("90_2"))
                 return;
             // A message box left open past the idle limit; meanwhile another
-            // sender's key text comes in.
+            // sender's key text comes in, and waits for the first to finish.
             second.connectToServer(KeyTextServer::socketPath());
             if (second.waitForConnected(1000))
                 second.write("13_0\n");
@@ -152,10 +152,42 @@ private slots:
             QTimer::singleShot(700, &box, &QEventLoop::quit);
             box.exec();
             secondReply = second.readAll();
+            got << QStringLiteral("box closed");
         });
         QCOMPARE(exchange("90_2\n"), QByteArray("OK\n"));
-        QCOMPARE(got, (QStringList{"90_2", "13_0"}));
-        QCOMPARE(secondReply, QByteArray("OK\n"));
+        QCOMPARE(secondReply, QByteArray());
+        QTRY_COMPARE(got, (QStringList{"90_2", "box closed", "13_0"}));
+        QTRY_VERIFY(second.bytesAvailable() || second.waitForReadyRead(10));
+        QCOMPARE(second.readAll(), QByteArray("OK\n"));
+    }
+
+    // While the editor is busy with the user, key text and its senders wait;
+    // then it runs in the order it came.
+    void heldWhileTheUserIsAsked()
+    {
+        KeyTextServer server;
+        bool busy = true;
+        server.setHoldWhile([&] { return busy; });
+        QVERIFY(server.listen());
+        QStringList got;
+        connect(&server, &KeyTextServer::keyText, this, [&](const QString &t) { got << t; });
+        QLocalSocket first, second;
+        for (auto [socket, text] : {std::pair{&first, "65_2\n"}, std::pair{&second, "13_0\n"}}) {
+            socket->connectToServer(KeyTextServer::socketPath());
+            QVERIFY(socket->waitForConnected(1000));
+            socket->write(text);
+            socket->flush();
+            QTest::qWait(50);
+        }
+        QTest::qWait(300);
+        QVERIFY(got.isEmpty());
+        QCOMPARE(first.bytesAvailable() + second.bytesAvailable(), 0);
+        busy = false;
+        QTRY_COMPARE(got, (QStringList{"65_2", "13_0"}));
+        QTRY_VERIFY(first.bytesAvailable() || first.waitForReadyRead(10));
+        QTRY_VERIFY(second.bytesAvailable() || second.waitForReadyRead(10));
+        QCOMPARE(first.readAll(), QByteArray("OK\n"));
+        QCOMPARE(second.readAll(), QByteArray("OK\n"));
     }
 
     void socketOnlyInAPrivateFolder_data()

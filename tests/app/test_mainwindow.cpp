@@ -2,21 +2,31 @@
 #include "picture/PictureView.h"
 #include "support/ScriptedInteraction.h"
 
+#include "app/KeyTextServer.h"
+
 #include <QApplication>
+#include <QDialog>
+#include <QLocalSocket>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
 // A message box takes the focus and, once answered, leaves it elsewhere.
+// From a real keyboard the key's release comes in while the box is open.
 class FocusMovingInteraction : public ScriptedInteraction {
 public:
     QWidget *window = nullptr;
+    int releaseKey = 0;
     Answer message(const QString &title, const QString &text, Icon icon, Buttons buttons,
                    Answer defaultButton) override
     {
-        if (QWidget *focus = QApplication::focusWidget())
+        if (QWidget *focus = QApplication::focusWidget()) {
+            if (releaseKey)
+                QTest::keyRelease(focus, Qt::Key(releaseKey), Qt::ControlModifier);
             focus->clearFocus();
+        }
         if (window)
             window->setFocus();
         return ScriptedInteraction::message(title, text, icon, buttons, defaultButton);
@@ -33,16 +43,24 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("undoRecorded");
-        QTest::newRow("Ctrl+Z, nothing to undo") << int(Qt::Key_Z) << "戻せません" << false;
-        QTest::newRow("Ctrl+V, no picture") << int(Qt::Key_V) << "" << true;
+        QTest::addColumn<bool>("releaseInBox");
+        for (const bool release : {false, true}) {
+            const char *when = release ? ", released while the box is open" : "";
+            QTest::newRow(qPrintable(QStringLiteral("Ctrl+Z, nothing to undo") + when))
+                << int(Qt::Key_Z) << "戻せません" << false << release;
+            QTest::newRow(qPrintable(QStringLiteral("Ctrl+V, no picture") + when))
+                << int(Qt::Key_V) << "" << true << release;
+        }
     }
     void keyRunsItsCommandOnceWhereverTheFocusGoes()
     {
         QFETCH(int, key);
         QFETCH(QString, message);
         QFETCH(bool, undoRecorded);
+        QFETCH(bool, releaseInBox);
         QTemporaryDir home;
         FocusMovingInteraction ui;
+        ui.releaseKey = releaseInBox ? key : 0;
         MainWindow window(ui, QStringLiteral(KELVEXA_APP_DIR), home.path(), home.path());
         ui.window = &window;
         window.resize(1000, 800);
@@ -61,6 +79,51 @@ private slots:
         window.mapView()->setFocus();
         QTest::keyClick(window.mapView(), Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(ui.messages.size(), size_t(2));
+    }
+
+    // Key text from another program waits while one of the editor's dialogs
+    // or menus is open, as a typed key could not reach the map then either.
+    void keyTextWaitsForAnOpenDialog_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("modal dialog") << false;
+        QTest::newRow("pop-up menu") << true;
+    }
+    void keyTextWaitsForAnOpenDialog()
+    {
+        QFETCH(bool, menu);
+        QTemporaryDir home, runtime;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ScriptedInteraction ui;
+        MainWindow window(ui, QStringLiteral(KELVEXA_APP_DIR), home.path(), home.path());
+        window.resize(1000, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.listenForKeyText());
+        QDialog dialog(&window);
+        QMenu popup(&window);
+        popup.addAction(QStringLiteral("x"));
+        QWidget &open = menu ? static_cast<QWidget &>(popup) : dialog;
+        dialog.setWindowModality(Qt::ApplicationModal);
+        if (menu)
+            popup.popup(window.mapToGlobal(QPoint(400, 400)));
+        else
+            dialog.show();
+        QTRY_VERIFY(open.isVisible());
+        const QPoint before = window.editor().canvas.cursorPos();
+        QLocalSocket sender;
+        sender.connectToServer(KeyTextServer::socketPath());
+        QVERIFY(sender.waitForConnected(1000));
+        sender.write("39_0\n");
+        sender.flush();
+        QTest::qWait(300);
+        QCOMPARE(window.editor().canvas.cursorPos(), before);
+        QCOMPARE(sender.bytesAvailable(), 0);
+        open.hide();
+        QTRY_COMPARE(window.editor().canvas.cursorPos(), before + QPoint(32, 0));
+        QTRY_VERIFY(sender.bytesAvailable() || sender.waitForReadyRead(10));
+        QCOMPARE(sender.readAll(), QByteArray("OK\n"));
     }
 };
 

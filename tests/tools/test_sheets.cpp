@@ -253,19 +253,34 @@ private slots:
       for (int t = (kRowsB - 1) * kColumns; t < kRowsB * kColumns; ++t)
         QVERIFY2(cellOf(b, t) == cellOf(first, t), qPrintable(QStringLiteral("MB%1 tool %2").arg(p).arg(t)));
     }
-    // a few signs belong to two themes (no entry is a street sign and a
-    // road sign), but a page is not another page's stamps again
-    for (int p = 0; p < kPages; ++p) {
-      const QImage b = load("MB", p);
-      int shared = 0;
+  }
+
+  // A few signs belong to two themes (no entry is a street sign and a road
+  // sign), but a page is not another page's stamps again: what counts is how
+  // many of a page's positions show a stamp found on any other page.
+  void stampsRepeatFewFromOtherPages_data() {
+    QTest::addColumn<int>("page");
+    for (int p = 0; p < kPages; ++p) QTest::addRow("MB%d", p) << p;
+  }
+  void stampsRepeatFewFromOtherPages() {
+    QFETCH(int, page);
+    auto cellOf = [](const QImage &b, int index) {
+      return b.copy((index % kColumns) * kIcon, (index / kColumns) * kIcon, kIcon, kIcon);
+    };
+    const QImage b = load("MB", page);
+    QStringList repeated;
+    for (int i = 0; i < (kRowsB - 1) * kColumns; ++i) {
+      QStringList from;
       for (int q = 0; q < kPages; ++q) {
-        if (q == p) continue;
+        if (q == page) continue;
         const QImage o = load("MB", q);
-        for (int i = 0; i < (kRowsB - 1) * kColumns; ++i)
-          for (int j = 0; j < (kRowsB - 1) * kColumns; ++j) shared += cellOf(b, i) == cellOf(o, j);
+        for (int j = 0; j < (kRowsB - 1) * kColumns; ++j)
+          if (cellOf(b, i) == cellOf(o, j)) from << QStringLiteral("MB%1#%2").arg(q).arg(j);
       }
-      QVERIFY2(shared <= 8, qPrintable(QStringLiteral("MB%1 shares %2 stamps").arg(p).arg(shared)));
+      if (!from.isEmpty()) repeated << QStringLiteral("%1=%2").arg(i).arg(from.join('='));
     }
+    QVERIFY2(repeated.size() <= 6, qPrintable(QStringLiteral("MB%1 repeats %2 positions: %3")
+                                                   .arg(page).arg(repeated.size()).arg(repeated.join(' '))));
   }
 
   void stamps_data() {

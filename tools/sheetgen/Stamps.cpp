@@ -749,7 +749,7 @@ std::vector<Named> stampsFor(int page) {
   }
   case 1:
     // road and expressway signs
-    for (const char *n : {"40", "50", "60", "80", "100"})
+    for (const char *n : {"50", "60", "70", "80", "100"})
       add(std::string("speed limit ") + n, [n](Canvas &c) { speed(c, n); });
     add("no entry", noEntry);
     add("one way", oneWay);
