@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <algorithm>
 #include <cerrno>
@@ -78,9 +79,11 @@ QByteArray encodeRecoveryPicture(const QImage &map)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    // zlib's fastest level: a largely white 2048 x 2048 map takes a few
-    // tens of milliseconds and stays small; the file is read back exactly.
-    writer.setCompression(1);
+    // Qt's PNG writer turns quality 80 into zlib's fastest level 1: a
+    // largely white 2048 x 2048 map is written in a fraction of the default
+    // level's time and stays around a hundred kilobytes. (Its compression
+    // option would store the pixels uncompressed, twelve megabytes.)
+    writer.setQuality(80);
     if (!writer.write(map))
         return {};
     return bytes;
@@ -303,6 +306,15 @@ bool OfferLeftoverMap(EditContext &ctx, const QString &dataDir)
             continue;
         }
         found.push_back(l);
+    }
+    // A marker without its file: an editor that ended before it wrote one.
+    for (const QString &name : dir.entryList({QStringLiteral("recovery-*.lock")}, QDir::Files | QDir::Hidden)) {
+        const QString marker = dir.filePath(name);
+        if (QFileInfo::exists(marker.chopped(5) + QStringLiteral(".png")))
+            continue;
+        const int fd = lockMarker(marker);
+        if (fd >= 0)
+            dropMarker(marker, fd);
     }
     if (found.empty())
         return false;

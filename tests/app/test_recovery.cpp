@@ -156,7 +156,7 @@ private slots:
     // space is freed writes the file.
     void aFailedWriteIsQuietAndTriedAgain()
     {
-        FullDisk disk(1024);
+        FullDisk disk;
         REQUIRE_FULL_DISK(disk);
         ScriptedInteraction ui;
         Editor ed(ui, "/opt/kelvexa6", disk.path(), QString());
@@ -252,6 +252,20 @@ private slots:
         }
         QVERIFY(!QFile::exists(left));
         QVERIFY(!QFile::exists(marker));
+    }
+
+    // Markers whose editor ended before writing anything are cleared away;
+    // a held one, of an editor still running, stays.
+    void aMarkerWithoutItsFileIsCleared()
+    {
+        EditorFixture f;
+        const QString stale = data(f) + "/recovery-4194310.lock", live = data(f) + "/recovery-4194311.lock";
+        QFile(stale).open(QIODevice::WriteOnly);
+        HeldMarker held(live);
+        QVERIFY(!f->offerLeftoverMap());
+        QVERIFY(!QFile::exists(stale));
+        QVERIFY(QFile::exists(live));
+        QVERIFY(f.ui.messages.empty());
     }
 
     // Several leftovers: the newest is offered, the others kept as
