@@ -169,8 +169,16 @@ void MapRecovery::noteMap(const QImage &map)
     // key; the size is compared too for a map resized to the same data.
     if (ended_ || (map.cacheKey() == shownKey_ && map.size() == shownSize_))
         return;
-    if (dir_.isEmpty() || !claim())
-        return; // tried again at the next change
+    if (dir_.isEmpty())
+        return;
+    if (!claim()) {
+        // A data folder that cannot be written: tried again at the next change.
+        std::lock_guard lock(mutex_);
+        if (failures_++ == 0)
+            std::fprintf(stderr, "kelvexa: cannot write the recovery file %s\n",
+                         QFile::encodeName(filePath()).constData());
+        return;
+    }
     shownKey_ = map.cacheKey();
     shownSize_ = map.size();
     {
@@ -334,8 +342,8 @@ bool OfferLeftoverMap(EditContext &ctx, const QString &dataDir)
         restored = OpenPictureFileAsMap(ctx, newest.path);
     if (restored)
         ::unlink(QFile::encodeName(newest.path).constData());
-    else
-        keepIfNewer(newest, lastMap);
+    else // declined, it replaces whatever last-map.png held
+        ::rename(QFile::encodeName(newest.path).constData(), QFile::encodeName(lastMap).constData());
     dropMarker(newest.marker, newest.fd);
     return restored;
 }

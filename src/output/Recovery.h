@@ -80,8 +80,8 @@ QByteArray encodeRecoveryPicture(const QImage &map);
 
 // At start-up: recovery files of editors that are no longer running. The
 // newest that holds a map is offered back with a question; Yes opens it as
-// the map as "開く" does, No keeps it as last-map.png. The others are kept as
-// last-map.png when newer than the one there. Files that cannot be read as a
+// the map as "開く" does, No keeps it as last-map.png in place of the one
+// there. The others are kept as last-map.png only when newer than it. Files that cannot be read as a
 // picture, or hold a blank map, are dropped without a word; what is not a
 // regular file of this user is left alone. True when the map was replaced.
 bool OfferLeftoverMap(EditContext &ctx, const QString &dataDir);

@@ -152,16 +152,29 @@ private slots:
         QCOMPARE(onDisk(f->recovery.filePath()), map.Image());
     }
 
-    // A full disk: no box, nothing half written, and the next change after
-    // space is freed writes the file.
+    // A full disk or a data folder that cannot be made: no box, nothing
+    // half written, and the next change once the fault is gone writes the file.
+    void aFailedWriteIsQuietAndTriedAgain_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("full disk") << true;
+        QTest::newRow("no data folder") << false;
+    }
     void aFailedWriteIsQuietAndTriedAgain()
     {
+        QFETCH(bool, fullDisk);
         FullDisk disk;
-        REQUIRE_FULL_DISK(disk);
+        QTemporaryDir home;
+        if (fullDisk)
+            REQUIRE_FULL_DISK(disk);
+        const QString share = fullDisk ? disk.path() : home.path() + "/share";
+        if (!fullDisk)
+            QVERIFY(writeWholeFile(share, "a file where the folder should be"));
         ScriptedInteraction ui;
-        Editor ed(ui, "/opt/kelvexa6", disk.path(), QString());
+        Editor ed(ui, "/opt/kelvexa6", share, QString());
         ed.startUp();
-        QVERIFY(disk.fill());
+        if (fullDisk)
+            QVERIFY(disk.fill());
         Picture &map = ed.canvas.mapPicture;
         map.FillBox(0, 0, 319, 255, 0x123456);
         ed.noteMapChange();
@@ -173,7 +186,12 @@ private slots:
         QVERIFY(!QFile::exists(ed.recovery.filePath()));
         QVERIFY(ui.messages.empty());
 
-        QVERIFY(QFile::remove(disk.path() + "/.filler"));
+        if (fullDisk) {
+            QVERIFY(QFile::remove(disk.path() + "/.filler"));
+        } else {
+            QVERIFY(QFile::remove(share));
+            QVERIFY(QDir().mkpath(ed.dataDir));
+        }
         map.FillBox(32, 32, 63, 63, 0x00FF00);
         ed.noteMapChange();
         ed.recovery.waitIdle();
@@ -229,6 +247,10 @@ private slots:
         const QImage leftMap = drawnMap(384, 320, qRgb(200, 0, 0));
         writePng(left, leftMap);
         QFile(marker).open(QIODevice::WriteOnly); // stale: nobody holds it
+        // Even a newer last-map.png gives way to a map the user declined.
+        const QString last = MapRecovery::lastMapPath(data(f));
+        const QImage lastBefore = drawnMap(96, 96, qRgb(0, 0, 7));
+        writePng(last, lastBefore, QDateTime::currentSecsSinceEpoch() + 100);
         f->PushUndo();
         f.ui.answers.push_back(yes ? Interaction::Answer::Yes : Interaction::Answer::No);
 
@@ -242,13 +264,13 @@ private slots:
         if (yes) {
             QCOMPARE(f->canvas.mapPicture.Image(), leftMap);
             QVERIFY(f->undo.empty());
-            QVERIFY(!QFile::exists(MapRecovery::lastMapPath(data(f))));
+            QCOMPARE(onDisk(last), lastBefore);
             // The restored map is this editor's to keep safe now.
             f->recovery.waitIdle();
             QCOMPARE(onDisk(f->recovery.filePath()), leftMap);
         } else {
             QCOMPARE(f->canvas.mapPicture.size(), QSize(320, 256));
-            QCOMPARE(onDisk(MapRecovery::lastMapPath(data(f))), leftMap);
+            QCOMPARE(onDisk(last), leftMap);
         }
         QVERIFY(!QFile::exists(left));
         QVERIFY(!QFile::exists(marker));
