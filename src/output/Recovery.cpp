@@ -243,26 +243,28 @@ bool MapRecovery::end(const QImage &map)
     if (dir_.isEmpty())
         return false;
 
-    bool kept = true;
+    // A blank map is nothing to keep: an earlier last-map.png stays.
+    bool keptAsLast = true;
+    bool keptAsRecovery = false;
     if (!isBlankMap(map)) {
         const QByteArray bytes = encodeRecoveryPicture(map);
-        kept = !bytes.isEmpty() && writeWholeFile(lastMapPath(dir_), bytes);
-        if (!kept) {
+        keptAsLast = !bytes.isEmpty() && writeWholeFile(lastMapPath(dir_), bytes);
+        if (!keptAsLast) {
             std::fprintf(stderr, "kelvexa: cannot keep the map as %s\n",
                          QFile::encodeName(lastMapPath(dir_)).constData());
-            // Unmarked, the recovery file is offered at the next start.
-            if (claim())
-                kept = !bytes.isEmpty() && writeWholeFile(filePath(), bytes);
+            // Unmarked, the recovery file is offered at the next start; when
+            // even this write fails, the one from the last change stays.
+            keptAsRecovery = claim() && !bytes.isEmpty() && writeWholeFile(filePath(), bytes);
         }
     }
     // Without the marker the file under this name is not this editor's.
-    if (kept && markerFd_ >= 0)
+    if (keptAsLast && markerFd_ >= 0)
         QFile::remove(filePath());
     if (markerFd_ >= 0) {
         dropMarker(markerPath(), markerFd_);
         markerFd_ = -1;
     }
-    return kept;
+    return keptAsLast || keptAsRecovery;
 }
 
 // ---------------------------------------------------------------- start-up

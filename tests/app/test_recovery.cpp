@@ -229,6 +229,49 @@ private slots:
         QVERIFY(!QFile::exists(f->recovery.markerPath()));
     }
 
+    // When last-map.png cannot be written at the end, the recovery file
+    // stays unmarked, holding the map as far as the disk let it, and the
+    // next start offers the map back.
+    void anEndThatCannotKeepTheMapLeavesItToBeOffered_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("full disk") << true;
+        QTest::newRow("last-map.png is a folder") << false;
+    }
+    void anEndThatCannotKeepTheMapLeavesItToBeOffered()
+    {
+        QFETCH(bool, fullDisk);
+        FullDisk disk;
+        QTemporaryDir home;
+        if (fullDisk)
+            REQUIRE_FULL_DISK(disk);
+        const QString share = fullDisk ? disk.path() : home.path();
+        ScriptedInteraction ui;
+        Editor ed(ui, "/opt/kelvexa6", share, QString());
+        ed.startUp();
+        Picture &map = ed.canvas.mapPicture;
+        map.FillBox(0, 0, 95, 95, 0x0000FF);
+        ed.noteMapChange();
+        ed.recovery.waitIdle();
+        const QImage first = map.Image().copy();
+        if (fullDisk)
+            QVERIFY(disk.fill());
+        else
+            QVERIFY(QDir().mkpath(MapRecovery::lastMapPath(ed.dataDir)));
+        map.FillBox(96, 0, 191, 95, 0x00FF00);
+        ed.exitSequence();
+        QVERIFY(!QFile::exists(ed.recovery.markerPath()));
+        QCOMPARE(onDisk(ed.recovery.filePath()), fullDisk ? first : map.Image());
+        QVERIFY(ui.messages.empty());
+
+        ScriptedInteraction nextUi;
+        nextUi.answers.push_back(Interaction::Answer::Yes);
+        Editor next(nextUi, "/opt/kelvexa6", share, QString());
+        next.startUp();
+        QVERIFY(next.offerLeftoverMap());
+        QCOMPARE(next.canvas.mapPicture.Image(), fullDisk ? first : map.Image());
+    }
+
     // The map left by an editor that is gone is offered; Yes makes it the
     // map with no undo behind it, No keeps it as last-map.png. Either way
     // the file and its marker are gone.
