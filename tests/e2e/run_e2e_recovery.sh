@@ -75,6 +75,11 @@ for sig in TERM HUP; do
     edit_map Down Down Down Return Right Return
     save_as "$TMP/out/before-$sig.png"
     rm -f "$DATA/vexaL.ini"
+    if [ $sig = HUP ]; then
+        # The session may end while a question is open: 新規's box here.
+        xdotool mousemove 32 40 click 1
+        wait_for '新規作成' 1 && ok "新規 asks before SIGHUP" || bad "新規 asks before SIGHUP"
+    fi
     kill -$sig "$APP_PID"
     status=0
     for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.2; done
