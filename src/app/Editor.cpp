@@ -6,6 +6,7 @@
 #include "palette/IconMenus.h"
 #include "output/Output.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 Editor::Editor(Interaction &ui, const QString &installDir, const QString &appDataDir,
@@ -14,6 +15,7 @@ Editor::Editor(Interaction &ui, const QString &installDir, const QString &appDat
     , installDir(installDir)
     , appDataDir(appDataDir)
     , desktopDir(desktopDir)
+    , recovery(QCoreApplication::applicationPid())
 {
     palette.installDir = installDir;
     sizeDialog.applySize = [this](int w, int h) {

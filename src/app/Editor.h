@@ -12,6 +12,7 @@
 #include "edit/LineDialogModel.h"
 #include "edit/PaintDialogModel.h"
 #include "output/PrintDialogModel.h"
+#include "output/Recovery.h"
 #include "iconmaker/IconMaker.h"
 #include "palette/Palette.h"
 #include "palette/UserIconStore.h"
@@ -42,6 +43,8 @@ public:
 
     MapCanvas canvas;
     UndoRing undo;
+    // The map kept on disk as it changes, for the next start after a crash.
+    MapRecovery recovery;
     Palette palette;
     UserIconStore userIcons{palette};
     // Opens the icon maker for the current user slot; empty until it exists.
@@ -80,7 +83,15 @@ public:
 
     // Start-up and exit (StartUp.cpp).
     void startUp();
+    // Closing the window and the signals that end a session (SIGTERM,
+    // SIGHUP, SIGINT) all end here: settings written, the map kept as
+    // last-map.png, this editor's recovery file removed.
     void exitSequence();
+    // After every event: a map that changed since goes to the recovery file.
+    void noteMapChange();
+    // Once the window shows: the map an editor that ended abnormally left
+    // behind is offered back. True when it became the map.
+    bool offerLeftoverMap();
     void PrepareDataFolder();
     void ReadSettings();
     bool WriteSettings();

@@ -265,6 +265,9 @@ void MainWindow::sync()
     if (syncing_)
         return;
     syncing_ = true;
+    // Every event that reaches the editor ends here, which makes this the
+    // one place that sees each change of the map once its command is done.
+    editor_->noteMapChange();
     const Editor &ed = *editor_;
     const MainLayout &L = ed.layout;
 
@@ -466,6 +469,11 @@ void MainWindow::resizeEvent(QResizeEvent *e)
 
 void MainWindow::closeEvent(QCloseEvent *e)
 {
+    // A second signal while the first is being handled ends nothing twice.
+    if (closing_) {
+        e->accept();
+        return;
+    }
     closing_ = true;
     qApp->removeEventFilter(this);
     delete keyServer_;

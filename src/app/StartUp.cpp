@@ -1,6 +1,8 @@
 #include "app/Editor.h"
 #include "app/Step.h"
 
+#include "output/Recovery.h"
+
 #include "picture/FileWrite.h"
 #include "picture/PictureFile.h"
 
@@ -51,11 +53,33 @@ void Editor::startUp()
     step([&] { canvas.resizeMap(320, 256); });
     step([&] { layout = MainLayout(); });
     step([&] { sizeLabel = canvas.sizeLabelText(); });
+    // The white map every start makes is nothing to recover.
+    step([&] {
+        recovery.setFolder(dataDir);
+        recovery.acceptMap(canvas.mapPicture.Image());
+    });
 }
 
 void Editor::exitSequence()
 {
     WriteSettings();
+    recovery.end(canvas.mapPicture.Image());
+}
+
+void Editor::noteMapChange()
+{
+    recovery.noteMap(canvas.mapPicture.Image());
+}
+
+bool Editor::offerLeftoverMap()
+{
+    if (!OfferLeftoverMap(ctx, dataDir))
+        return false;
+    // Opened as "開く" opens a picture, with no history behind it.
+    undo.clear();
+    canvas.LayoutMapCanvas();
+    noteMapChange();
+    return true;
 }
 
 QString Editor::settingsPath() const

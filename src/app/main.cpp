@@ -1,3 +1,4 @@
+#include "app/ExitSignals.h"
 #include "app/KeyTextServer.h"
 #include "app/MainWindow.h"
 #include "app/QtInteraction.h"
@@ -59,16 +60,20 @@ int main(int argc, char **argv)
     // at the screen's available size looks the same either way.
     if (QScreen *screen = QGuiApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
+    // A logout, a closed terminal or `kill` ends the program as closing
+    // the window does: settings written, the map kept.
+    ExitSignals exitSignals([&window](int) { window.close(); });
     window.showMaximized();
-    // A picture named on the command line (a file manager's "Open with")
-    // opens as the map once the window is up, as "開く" opens it.
-    if (argc >= 2) {
-        const QString file = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-        QTimer::singleShot(0, &window, [&window, file] {
-            if (OpenPictureFileAsMap(window.editor().ctx, file))
-                window.editor().canvas.LayoutMapCanvas();
-            window.sync();
-        });
-    }
+    // Once the window is up: the map an editor that crashed left behind is
+    // offered back; then a picture named on the command line (a file
+    // manager's "Open with") opens as the map, as "開く" opens it, unless
+    // the user just took the restored map.
+    const QString file = argc >= 2 ? QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath() : QString();
+    QTimer::singleShot(0, &window, [&window, file] {
+        const bool restored = window.editor().offerLeftoverMap();
+        if (!restored && !file.isEmpty() && OpenPictureFileAsMap(window.editor().ctx, file))
+            window.editor().canvas.LayoutMapCanvas();
+        window.sync();
+    });
     return app.exec();
 }

@@ -10,6 +10,7 @@ target_sources(kelvexa_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MainWindow.h ${CMAKE_CURRENT_LIST_DIR}/MainWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtInteraction.h ${CMAKE_CURRENT_LIST_DIR}/QtInteraction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyTextServer.h ${CMAKE_CURRENT_LIST_DIR}/KeyTextServer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExitSignals.h ${CMAKE_CURRENT_LIST_DIR}/ExitSignals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ArtworkSprite.h
   ${CMAKE_CURRENT_LIST_DIR}/ArtworkCache.h ${CMAKE_CURRENT_LIST_DIR}/ArtworkCache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UiLanguage.h ${CMAKE_CURRENT_LIST_DIR}/UiLanguage.cpp)

@@ -14,6 +14,9 @@ public:
     // is empty.
     std::optional<QImage> RestoreUndo(int k);
 
+    // Forgets every state: a map restored after a crash starts a new history.
+    void clear() { slots_.fill(QImage()); }
+
     bool empty() const { return slots_[0].isNull(); }
     const QImage &slot(int k) const { return slots_[k]; }
 

@@ -1,6 +1,7 @@
 target_sources(kelvexa_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Output.h ${CMAKE_CURRENT_LIST_DIR}/Output.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapFiles.h ${CMAKE_CURRENT_LIST_DIR}/MapFiles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Recovery.h ${CMAKE_CURRENT_LIST_DIR}/Recovery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JpegWriter.h ${CMAKE_CURRENT_LIST_DIR}/JpegWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreviewZoom.h ${CMAKE_CURRENT_LIST_DIR}/PreviewZoom.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreviewModel.h)
