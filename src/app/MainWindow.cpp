@@ -2,6 +2,7 @@
 
 #include "app/ArtworkCache.h"
 #include "app/KeyTextServer.h"
+#include "app/MainAccessible.h"
 #include "app/QtInteraction.h"
 #include "picture/PictureView.h"
 #include "picture/WidgetColours.h"
@@ -80,6 +81,7 @@ MainWindow::MainWindow(Interaction &ui, const QString &installDir, const QString
     setMouseTracking(true);
     fillBackground(this, 0xE0FFE0);
     setWindowIcon(artcache::windowIcon());
+    publishMainWindowControls();
 
     build();
 
@@ -129,6 +131,7 @@ void MainWindow::build()
     }
     for (int i = 0; i < 4; ++i) {
         auto *t = new ImageButton(artcache::tabPicture(i), this);
+        t->setAccessibleName(tabCaption(i));
         t->onRelease = [this, i](int button) {
             if (button == 1) {
                 editor_->palette.clickTab(i);
@@ -146,6 +149,7 @@ void MainWindow::build()
     sheetStrip_->installEventFilter(this);
     sheetA_ = new PictureView(sheetStrip_);
     sheetA_->setPicture(&ed.palette.sheetA);
+    sheetA_->setAccessibleName(QStringLiteral("アイコンシート（選んで置く）"));
     sheetA_->setOverlays({&ed.palette.paletteCursor});
     sheetA_->onPress = [this](QMouseEvent *e) {
         editor_->pressSheetA(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()),
@@ -154,6 +158,7 @@ void MainWindow::build()
     };
     sheetB_ = new PictureView(sheetStrip_);
     sheetB_->setPicture(&ed.palette.sheetB);
+    sheetB_->setAccessibleName(QStringLiteral("アイコンシート（押してすぐ使う）"));
     sheetB_->onPress = [this](QMouseEvent *e) {
         editor_->pressSheetB(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()),
                              e->globalPosition().toPoint());
@@ -197,6 +202,7 @@ void MainWindow::build()
 
     mapPicture_ = new PictureView(mapFrame_);
     mapPicture_->setFocusPolicy(Qt::StrongFocus);
+    mapPicture_->setAccessibleName(QStringLiteral("地図"));
     mapPicture_->setPicture(&ed.canvas.mapPicture);
     {
         std::vector<const Overlay *> overlays;
