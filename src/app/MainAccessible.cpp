@@ -18,6 +18,11 @@ QAccessibleInterface *mainWindowControls(const QString &className, QObject *obje
         };
         return new PaintedControl(button, std::move(face));
     }
+    if (className == QLatin1String("MainWindow")) {
+        // A plain widget as top-level window reads as a filler; it is the
+        // application's frame, and its caption is its name.
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    }
     if (className == QLatin1String("PictureView")) {
         PaintedControl::Face face;
         face.role = QAccessible::Graphic;

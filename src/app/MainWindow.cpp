@@ -179,6 +179,7 @@ void MainWindow::build()
     paletteBar_ = new QScrollBar(Qt::Vertical, this);
     paletteBar_->setTracking(false);
     paletteBar_->setFocusPolicy(Qt::NoFocus);
+    paletteBar_->setAccessibleName(QStringLiteral("アイコンシートのスクロール"));
     connect(paletteBar_, &QScrollBar::valueChanged, this, [this](int v) {
         if (syncing_)
             return;
@@ -232,6 +233,8 @@ void MainWindow::build()
 
     verticalBar_ = new QScrollBar(Qt::Vertical, this);
     horizontalBar_ = new QScrollBar(Qt::Horizontal, this);
+    verticalBar_->setAccessibleName(QStringLiteral("地図の縦スクロール"));
+    horizontalBar_->setAccessibleName(QStringLiteral("地図の横スクロール"));
     for (QScrollBar *bar : {verticalBar_, horizontalBar_}) {
         // The map follows the thumb when it is released.
         bar->setTracking(false);

@@ -179,11 +179,15 @@ private slots:
         const auto found = scene.controls();
         // Undo with nothing to undo answers with a message.
         press(found, QStringLiteral("button:元に戻す"));
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(scene.ui.messages.size(), size_t(1));
         QCOMPARE(scene.ui.messages[0].text, QStringLiteral("戻せません"));
         // The stamp tab scrolls the palette down to sheet B.
         QCOMPARE(scene.main->editor().palette.paletteBar.value, 0);
         press(found, QStringLiteral("button:スタンプ"));
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY(scene.main->editor().palette.paletteBar.value > 0);
     }
 
@@ -196,14 +200,20 @@ private slots:
         QVERIFY(line);
         QVERIFY(!line->state().checked);
         press(found, QStringLiteral("radio:直線"));
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(ed.CurrentTool, 2);
         QVERIFY(line->state().checked);
         QVERIFY(!findControl(found, QStringLiteral("radio:ペン"))->state().checked);
 
         press(found, QStringLiteral("button:色 赤 (255, 0, 0)"));
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(ed.leftColour, Colour(0x0000FF));
         QCOMPARE(ed.rightColour, kWhite);
         press(found, QStringLiteral("button:色 青 (0, 0, 255)"), QStringLiteral("右の色にする"));
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(ed.rightColour, Colour(0xFF0000));
         // The colour boxes say what they now hold.
         const auto after = scene.controls();
@@ -221,6 +231,8 @@ private slots:
         Scene scene(QStringLiteral("line"));
         const auto found = scene.controls();
         press(found, QStringLiteral("radio:8 ピクセル"));
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(scene.lineModel.width(), 8);
         int checked = 0;
         for (const FoundControl &c : found)
