@@ -49,5 +49,33 @@ xdotool key Return
 sleep 0.5
 check "the message box closes with Enter" "[ \"\$(windows '^Rimbo８$' | wc -l)\" = 1 ]"
 
-close_app
+# The icon maker, opened from the user icon menu: its tools and swatches are
+# controls too, each swatch a child of the painted palette.
+xdotool mousemove $((8 + 2 * 48 + 24)) 96 click 1   # the 登録 tab
+sleep 0.5
+# The user icon area starts with the first row of the empty-slot colour.
+shot tabbed
+UY=$(convert "$TMP/tabbed.png" -crop 1x800+20+128 +repage txt:- 2>/dev/null | grep -m1 -i '#FF00F[EF]' | sed 's/^0,\([0-9]*\):.*/\1/')
+UY=$((128 + ${UY:-0}))
+xdotool mousemove $((8 + 32 + 16)) $((UY + 16)) click 3   # slot 1
+sleep 0.5
+xdotool key Up Return   # the last entry, アイコン作成
+wait_for 'アイコン作成' 1
+IM=$(xdotool search --onlyvisible --name 'アイコン作成' 2>/dev/null | head -1)
+check "the icon maker opens" "[ -n '$IM' ]"
+eval "$(xdotool getwindowgeometry --shell "$IM" 2>/dev/null)"
+IX=${X:-0}; IY=${Y:-0}
+sleep 0.5
+timeout 60 $PY "$TREE" list >"$TMP/icons.txt" 2>>"$TMP/tree.err"
+cp "$TMP/icons.txt" "${E2E_SHOTS:-$TMP}/access-iconmaker.txt" 2>/dev/null
+for name in ペン 範囲選択 直線 塗りつぶし 四角形 塗りつぶした四角形 円 塗りつぶした円; do
+    check "a screen reader finds the tool $name" "grep -q '^radio button	$name	' '$TMP/icons.txt'"
+done
+check "a screen reader finds 48 colour swatches" "[ \"\$(grep -c '^push button	色 ' '$TMP/icons.txt')\" = 48 ]"
+timeout 30 $PY "$TREE" press '色 赤 (255, 0, 0)'
+check "pressing the red swatch through the bus makes red the left colour" \
+    "[ \"\$(settled_pixel swatch $((IX + 272)) $((IY + 92)) FF0000)\" = FF0000 ]"
+timeout 30 $PY "$TREE" list >"$TMP/icons-after.txt" 2>>"$TMP/tree.err"
+check "the left colour box says it holds red" "grep -q '^label	左の色 赤 (255, 0, 0)	' '$TMP/icons-after.txt'"
+
 finish
