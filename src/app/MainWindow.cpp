@@ -170,6 +170,7 @@ void MainWindow::build()
     pageFont.setBold(true);
     pageButton_->setFont(pageFont);
     pageButton_->setFocusPolicy(Qt::NoFocus);
+    pageButton_->setAccessibleName(QStringLiteral("次のページ"));
     connect(pageButton_, &QPushButton::clicked, this, [this] {
         editor_->pageButton();
         sync();

@@ -73,6 +73,7 @@ LineDialog::LineDialog(QWidget *parent)
     grid->addWidget(roadColourButton, 2, 1);
 
     okButton = new QPushButton(QStringLiteral("O　　K"));
+    okButton->setAccessibleName(QStringLiteral("OK")); // not "O, K" spelt out
     cancelButton = new QPushButton(QStringLiteral("キャンセル"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &LineDialog::accept);

@@ -60,6 +60,7 @@ PaintDialog::PaintDialog(QWidget *parent)
     outer->addLayout(sides, 0, 1, 4, 1);
 
     okButton = new QPushButton(QStringLiteral("O　　K"));
+    okButton->setAccessibleName(QStringLiteral("OK")); // not "O, K" spelt out
     cancelButton = new QPushButton(QStringLiteral("キャンセル"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &PaintDialog::accept);

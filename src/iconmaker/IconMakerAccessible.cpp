@@ -5,7 +5,7 @@
 #include "picture/ColourName.h"
 #include "picture/PaintedAccessible.h"
 
-#include <QLabel>
+#include <QLabel> // the colour boxes
 
 namespace {
 

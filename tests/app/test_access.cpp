@@ -130,13 +130,13 @@ private slots:
         for (const ToolbarEntry &e : toolbarEntries())
             main << QStringLiteral("button:") + QString::fromUtf8(e.tooltip);
         main << "button:道路" << "button:記号" << "button:登録" << "button:スタンプ" << "graphic:地図"
-             << "button:≫";
+             << "button:次のページ";
         QTest::newRow("main window") << "main" << main;
         QTest::newRow("size") << "size" << QStringList{"button:OK", "button:キャンセル"};
         QTest::newRow("line") << "line"
                               << QStringList{"radio:1 ピクセル", "radio:3 ピクセル", "radio:5 ピクセル",
                                              "radio:8 ピクセル", "radio:16 ピクセル", "button:線の色 明るい灰色 (192, 192, 192)",
-                                             "button:道路の色"};
+                                             "button:道路の色", "button:OK"};
         QTest::newRow("paint") << "paint" << QStringList{"button:背景の色 赤 (255, 0, 0)", "check:囲い線 上", "check:囲い線 左"};
         QTest::newRow("label") << "label"
                                << QStringList{"button:文字色 白 (255, 255, 255)", "button:縁取色 黒 (0, 0, 0)",
