@@ -2,6 +2,7 @@
 
 #include "app/ArtworkCache.h"
 #include "app/KeyTextServer.h"
+#include "app/MainAccessible.h"
 #include "app/QtInteraction.h"
 #include "picture/PictureView.h"
 #include "picture/WidgetColours.h"
@@ -80,6 +81,7 @@ MainWindow::MainWindow(Interaction &ui, const QString &installDir, const QString
     setMouseTracking(true);
     fillBackground(this, 0xE0FFE0);
     setWindowIcon(artcache::windowIcon());
+    publishMainWindowControls();
 
     build();
 
@@ -129,6 +131,7 @@ void MainWindow::build()
     }
     for (int i = 0; i < 4; ++i) {
         auto *t = new ImageButton(artcache::tabPicture(i), this);
+        t->setAccessibleName(tabCaption(i));
         t->onRelease = [this, i](int button) {
             if (button == 1) {
                 editor_->palette.clickTab(i);
@@ -146,6 +149,7 @@ void MainWindow::build()
     sheetStrip_->installEventFilter(this);
     sheetA_ = new PictureView(sheetStrip_);
     sheetA_->setPicture(&ed.palette.sheetA);
+    sheetA_->setAccessibleName(QStringLiteral("アイコンシート（選んで置く）"));
     sheetA_->setOverlays({&ed.palette.paletteCursor});
     sheetA_->onPress = [this](QMouseEvent *e) {
         editor_->pressSheetA(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()),
@@ -154,6 +158,7 @@ void MainWindow::build()
     };
     sheetB_ = new PictureView(sheetStrip_);
     sheetB_->setPicture(&ed.palette.sheetB);
+    sheetB_->setAccessibleName(QStringLiteral("アイコンシート（押してすぐ使う）"));
     sheetB_->onPress = [this](QMouseEvent *e) {
         editor_->pressSheetB(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()),
                              e->globalPosition().toPoint());
@@ -165,6 +170,7 @@ void MainWindow::build()
     pageFont.setBold(true);
     pageButton_->setFont(pageFont);
     pageButton_->setFocusPolicy(Qt::NoFocus);
+    pageButton_->setAccessibleName(QStringLiteral("次のページ"));
     connect(pageButton_, &QPushButton::clicked, this, [this] {
         editor_->pageButton();
         sync();
@@ -174,6 +180,7 @@ void MainWindow::build()
     paletteBar_ = new QScrollBar(Qt::Vertical, this);
     paletteBar_->setTracking(false);
     paletteBar_->setFocusPolicy(Qt::NoFocus);
+    paletteBar_->setAccessibleName(QStringLiteral("アイコンシートのスクロール"));
     connect(paletteBar_, &QScrollBar::valueChanged, this, [this](int v) {
         if (syncing_)
             return;
@@ -197,6 +204,7 @@ void MainWindow::build()
 
     mapPicture_ = new PictureView(mapFrame_);
     mapPicture_->setFocusPolicy(Qt::StrongFocus);
+    mapPicture_->setAccessibleName(QStringLiteral("地図"));
     mapPicture_->setPicture(&ed.canvas.mapPicture);
     {
         std::vector<const Overlay *> overlays;
@@ -226,6 +234,8 @@ void MainWindow::build()
 
     verticalBar_ = new QScrollBar(Qt::Vertical, this);
     horizontalBar_ = new QScrollBar(Qt::Horizontal, this);
+    verticalBar_->setAccessibleName(QStringLiteral("地図の縦スクロール"));
+    horizontalBar_->setAccessibleName(QStringLiteral("地図の横スクロール"));
     for (QScrollBar *bar : {verticalBar_, horizontalBar_}) {
         // The map follows the thumb when it is released.
         bar->setTracking(false);

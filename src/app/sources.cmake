@@ -13,4 +13,5 @@ target_sources(kelvexa_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ExitSignals.h ${CMAKE_CURRENT_LIST_DIR}/ExitSignals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ArtworkSprite.h
   ${CMAKE_CURRENT_LIST_DIR}/ArtworkCache.h ${CMAKE_CURRENT_LIST_DIR}/ArtworkCache.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/UiLanguage.h ${CMAKE_CURRENT_LIST_DIR}/UiLanguage.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/UiLanguage.h ${CMAKE_CURRENT_LIST_DIR}/UiLanguage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainAccessible.h ${CMAKE_CURRENT_LIST_DIR}/MainAccessible.cpp)

@@ -35,6 +35,8 @@ SizeDialog::SizeDialog(QWidget *parent)
         pixelLabels[i]->setFont(listFont);
         pixelLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         pixelLabels[i]->setMinimumWidth(60);
+        // The caption beside a list is what a screen reader names it by.
+        (i == 0 ? w : h)->setBuddy(sizeLists[i]);
         connect(sizeLists[i], &QComboBox::currentIndexChanged, this, [this, i](int index) {
             if (!syncing_ && model_)
                 model_->setListIndex(i, index);

@@ -1,6 +1,7 @@
 #include "edit/LabelDialog.h"
 
 #include "edit/LabelDialogModel.h"
+#include "picture/ColourName.h"
 #include "picture/Interaction.h"
 
 #include <QButtonGroup>
@@ -53,12 +54,18 @@ LabelDialog::LabelDialog(QWidget *parent)
 
     auto *form = new QGridLayout;
     int row = 0;
-    form->addWidget(new QLabel(QStringLiteral("フォント")), row, 0);
+    // Each caption is its control's buddy, which also names the control.
+    auto caption = [](const QString &text, QWidget *buddy) {
+        auto *l = new QLabel(text);
+        l->setBuddy(buddy);
+        return l;
+    };
+    form->addWidget(caption(QStringLiteral("フォント"), faceBox), row, 0);
     form->addWidget(faceBox, row++, 1, 1, 2);
-    form->addWidget(new QLabel(QStringLiteral("サイズ")), row, 0);
+    form->addWidget(caption(QStringLiteral("サイズ"), sizeBox), row, 0);
     form->addWidget(sizeBox, row, 1);
     form->addWidget(verticalBox, row++, 2);
-    form->addWidget(new QLabel(QStringLiteral("文字色")), row, 0);
+    form->addWidget(caption(QStringLiteral("文字色"), colourButtons[0]), row, 0);
     form->addWidget(colourButtons[0], row++, 1, Qt::AlignLeft);
     form->addWidget(edgeBox, row, 0);
     form->addWidget(colourButtons[1], row++, 1, Qt::AlignLeft);
@@ -73,7 +80,7 @@ LabelDialog::LabelDialog(QWidget *parent)
         placementRow->addWidget(alignmentButtons[i]);
     }
     form->addWidget(placement, row++, 0, 1, 3);
-    form->addWidget(new QLabel(QStringLiteral("文字入力")), row++, 0, 1, 3);
+    form->addWidget(caption(QStringLiteral("文字入力"), textEdit), row++, 0, 1, 3);
     form->addWidget(textEdit, row++, 0, 1, 3);
     form->setRowStretch(row++, 1);
 
@@ -152,7 +159,10 @@ void LabelDialog::showColours()
 {
     if (!model_)
         return;
+    static const char *const purposes[] = {"文字色", "縁取色", "背景色"};
     for (int i = 0; i < 3; ++i) {
+        colourButtons[i]->setAccessibleName(QString::fromUtf8(purposes[i]) + QLatin1Char(' ')
+                                            + colourDescription(model_->colour(i)));
         QPixmap swatch(colourButtons[i]->iconSize());
         swatch.fill(toQColor(model_->colour(i)));
         QPainter p(&swatch);

@@ -1,5 +1,6 @@
 #include "edit/LineDialog.h"
 
+#include "edit/LineDialogAccessible.h"
 #include "edit/LineDialogModel.h"
 #include "picture/Interaction.h"
 #include "picture/WidgetColours.h"
@@ -30,6 +31,7 @@ LineDialog::LineDialog(QWidget *parent)
     : ModelForm(parent)
 {
     closeThrough(model_);
+    publishLineWidths();
     auto *grid = new QGridLayout(this);
     auto *widthLabel = new QLabel(QStringLiteral("線の太さ"));
     grid->addWidget(widthLabel, 0, 0);
@@ -71,6 +73,7 @@ LineDialog::LineDialog(QWidget *parent)
     grid->addWidget(roadColourButton, 2, 1);
 
     okButton = new QPushButton(QStringLiteral("O　　K"));
+    okButton->setAccessibleName(QStringLiteral("OK")); // not "O, K" spelt out
     cancelButton = new QPushButton(QStringLiteral("キャンセル"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &LineDialog::accept);
@@ -88,23 +91,35 @@ void LineDialog::fromModel()
         return;
     setWindowTitle(model_->caption);
     widthButtons[std::size_t(model_->widthChoice())]->setChecked(true);
-    showColour(colourButton, model_->colour());
+    showColour(colourButton, model_->colour(), QStringLiteral("線の色"));
+}
+
+void LineDialog::attach(LineDialogModel &model, Interaction &ui)
+{
+    model_ = &model;
+    ui_ = &ui;
+    previousOnChanged_ = model.onChanged;
+    model.onChanged = [this] { fromModel(); };
+    fromModel();
+}
+
+void LineDialog::detach()
+{
+    if (model_)
+        model_->onChanged = previousOnChanged_;
+    previousOnChanged_ = nullptr;
+    model_ = nullptr;
+    ui_ = nullptr;
 }
 
 void LineDialog::run(LineDialogModel &model, Interaction &ui)
 {
-    model_ = &model;
-    ui_ = &ui;
-    auto previous = model.onChanged;
-    model.onChanged = [this] { fromModel(); };
-    fromModel();
+    attach(model, ui);
     // The chosen width has the focus, as in a group of option buttons.
     widthButtons[std::size_t(model.widthChoice())]->setFocus();
     execCentred();
     if (model.visible()) // closed some other way: that is a cancel
         model.cancel();
-    model.onChanged = previous;
-    model_ = nullptr;
-    ui_ = nullptr;
+    detach();
 }
 

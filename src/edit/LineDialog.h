@@ -3,6 +3,7 @@
 #include "picture/ModelForm.h"
 
 #include <array>
+#include <functional>
 
 class Interaction;
 class LineDialogModel;
@@ -18,6 +19,10 @@ public:
     // Modal until OK, cancel, Esc or the close box; colours are chosen
     // through ui.
     void run(LineDialogModel &model, Interaction &ui);
+    // The form follows the model and hands it every click until detached;
+    // run() does both around the modal loop.
+    void attach(LineDialogModel &model, Interaction &ui);
+    void detach();
 
     std::array<QToolButton *, 5> widthButtons{};
     QPushButton *colourButton = nullptr;
@@ -30,4 +35,5 @@ private:
 
     LineDialogModel *model_ = nullptr;
     Interaction *ui_ = nullptr;
+    std::function<void()> previousOnChanged_;
 };

@@ -41,6 +41,9 @@ PaintDialog::PaintDialog(QWidget *parent)
     const std::array<QPoint, 4> at{QPoint(1, 0), QPoint(2, 1), QPoint(1, 2), QPoint(0, 1)}; // column, row
     for (int i = 0; i < 4; ++i) {
         auto *b = new QPushButton(QStringLiteral("囲い線"));
+        // Four buttons read alike; the name says which side each one is.
+        static const char *const names[] = {"囲い線 上", "囲い線 右", "囲い線 下", "囲い線 左"};
+        b->setAccessibleName(QString::fromUtf8(names[i]));
         b->setCheckable(true);
         b->setAutoDefault(false);
         // A side that is on must read as pressed in under any style.
@@ -57,6 +60,7 @@ PaintDialog::PaintDialog(QWidget *parent)
     outer->addLayout(sides, 0, 1, 4, 1);
 
     okButton = new QPushButton(QStringLiteral("O　　K"));
+    okButton->setAccessibleName(QStringLiteral("OK")); // not "O, K" spelt out
     cancelButton = new QPushButton(QStringLiteral("キャンセル"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &PaintDialog::accept);
@@ -74,8 +78,8 @@ void PaintDialog::fromModel()
     if (!model_)
         return;
     setWindowTitle(model_->caption);
-    showColour(colourButtons[0], model_->background());
-    showColour(colourButtons[1], model_->outline());
+    showColour(colourButtons[0], model_->background(), QStringLiteral("背景の色"));
+    showColour(colourButtons[1], model_->outline(), QStringLiteral("囲い線の色"));
     for (int i = 0; i < 4; ++i) {
         const QSignalBlocker quiet(sideButtons[std::size_t(i)]);
         sideButtons[std::size_t(i)]->setChecked(model_->side(i));
@@ -83,19 +87,31 @@ void PaintDialog::fromModel()
     preview->setPixmap(QPixmap::fromImage(model_->preview()));
 }
 
-void PaintDialog::run(PaintDialogModel &model, Interaction &ui)
+void PaintDialog::attach(PaintDialogModel &model, Interaction &ui)
 {
     model_ = &model;
     ui_ = &ui;
-    auto previous = model.onChanged;
+    previousOnChanged_ = model.onChanged;
     model.onChanged = [this] { fromModel(); };
     fromModel();
+}
+
+void PaintDialog::detach()
+{
+    if (model_)
+        model_->onChanged = previousOnChanged_;
+    previousOnChanged_ = nullptr;
+    model_ = nullptr;
+    ui_ = nullptr;
+}
+
+void PaintDialog::run(PaintDialogModel &model, Interaction &ui)
+{
+    attach(model, ui);
     okButton->setFocus();
     execCentred();
     if (model.visible()) // closed some other way: that is a cancel
         model.cancel();
-    model.onChanged = previous;
-    model_ = nullptr;
-    ui_ = nullptr;
+    detach();
 }
 

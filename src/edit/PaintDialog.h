@@ -3,6 +3,7 @@
 #include "picture/ModelForm.h"
 
 #include <array>
+#include <functional>
 
 class Interaction;
 class PaintDialogModel;
@@ -18,6 +19,10 @@ public:
     // Modal until OK, cancel, Esc or the close box; colours are chosen
     // through ui.
     void run(PaintDialogModel &model, Interaction &ui);
+    // The form follows the model and hands it every click until detached;
+    // run() does both around the modal loop.
+    void attach(PaintDialogModel &model, Interaction &ui);
+    void detach();
 
     std::array<QPushButton *, 2> colourButtons{};
     std::array<QPushButton *, 4> sideButtons{}; // top, right, bottom, left
@@ -30,4 +35,5 @@ private:
 
     PaintDialogModel *model_ = nullptr;
     Interaction *ui_ = nullptr;
+    std::function<void()> previousOnChanged_;
 };

@@ -11,4 +11,5 @@ target_sources(kelvexa_core PRIVATE
 target_sources(kelvexa_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LabelDialog.h ${CMAKE_CURRENT_LIST_DIR}/LabelDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LineDialog.h ${CMAKE_CURRENT_LIST_DIR}/LineDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LineDialogAccessible.h ${CMAKE_CURRENT_LIST_DIR}/LineDialogAccessible.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaintDialog.h ${CMAKE_CURRENT_LIST_DIR}/PaintDialog.cpp)

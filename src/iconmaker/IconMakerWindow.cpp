@@ -1,6 +1,7 @@
 #include "iconmaker/IconMakerWindow.h"
 
 #include "iconmaker/IconColours.h"
+#include "iconmaker/IconMakerAccessible.h"
 #include "picture/WidgetColours.h"
 
 #include <QCloseEvent>
@@ -268,6 +269,7 @@ IconMakerWindow::IconMakerWindow(IconMaker &maker, const IconMakerPictures &pict
     fillBackground(this, kWindowColour);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    publishIconMakerControls();
     build(pictures);
     sync();
 }

@@ -6,4 +6,5 @@ target_sources(kelvexa_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/IconMaker.h ${CMAKE_CURRENT_LIST_DIR}/IconMaker.cpp)
 target_sources(kelvexa_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/IconMakerPictures.h
-  ${CMAKE_CURRENT_LIST_DIR}/IconMakerWindow.h ${CMAKE_CURRENT_LIST_DIR}/IconMakerWindow.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/IconMakerWindow.h ${CMAKE_CURRENT_LIST_DIR}/IconMakerWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IconMakerAccessible.h ${CMAKE_CURRENT_LIST_DIR}/IconMakerAccessible.cpp)

@@ -35,6 +35,7 @@ PrintDialog::PrintDialog(QWidget *parent)
     paperList->addItems(PrintDialogModel::paperItems());
     copiesField = new QLineEdit;
     copiesField->setMaxLength(PrintDialogModel::kCopiesMaxLength);
+    copiesField->setAccessibleName(QStringLiteral("印刷部数"));
     copiesField->setFixedWidth(copiesField->fontMetrics().horizontalAdvance(QStringLiteral("０００")) + 16);
     printButton = new QPushButton(QStringLiteral("印刷開始"));
     printButton->setDefault(true);

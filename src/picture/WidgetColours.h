@@ -12,4 +12,5 @@ class QWidget;
 void fillBackground(QWidget *w, Colour background, std::optional<Colour> text = {});
 
 // A colour button's face: the colour it stands for, with a thin dark border.
-void showColour(QPushButton *b, Colour c);
+// Its name, for those who cannot see the face, is what it sets and the colour.
+void showColour(QPushButton *b, Colour c, const QString &purpose = {});

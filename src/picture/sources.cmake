@@ -8,8 +8,10 @@ target_sources(kelvexa_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BmpFast.h ${CMAKE_CURRENT_LIST_DIR}/BmpFast.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PictureFile.h ${CMAKE_CURRENT_LIST_DIR}/PictureFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileWrite.h ${CMAKE_CURRENT_LIST_DIR}/FileWrite.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FloodFill.h ${CMAKE_CURRENT_LIST_DIR}/FloodFill.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/FloodFill.h ${CMAKE_CURRENT_LIST_DIR}/FloodFill.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ColourName.h ${CMAKE_CURRENT_LIST_DIR}/ColourName.cpp)
 target_sources(kelvexa_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PictureView.h ${CMAKE_CURRENT_LIST_DIR}/PictureView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ModelForm.h ${CMAKE_CURRENT_LIST_DIR}/ModelForm.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WidgetColours.h ${CMAKE_CURRENT_LIST_DIR}/WidgetColours.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetColours.h ${CMAKE_CURRENT_LIST_DIR}/WidgetColours.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PaintedAccessible.h ${CMAKE_CURRENT_LIST_DIR}/PaintedAccessible.cpp)

@@ -30,5 +30,26 @@ for p in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-ipafont-got
     check "Depends names $p" "[[ ', $depends,' == *', $p'[\ ,]* ]]"
 done
 
+dpkg-deb -x "$DEB" "$TMP/root"
+DOC=$TMP/root/usr/share/doc/kelvexa
+check "the copyright is machine-readable and names the licence" \
+    "grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' '$DOC/copyright' && grep -qx 'License: Expat' '$DOC/copyright'"
+check "the changelog and the manual page are packaged compressed" \
+    "gzip -t '$DOC/changelog.gz' && gzip -t '$TMP/root/usr/share/man/man1/kelvexa.1.gz'"
+MANWIDTH=80 man -l "$TMP/root/usr/share/man/man1/kelvexa.1.gz" >"$TMP/man.txt" 2>/dev/null
+check "the manual page shows both ways to start the program" \
+    "grep -q '^ *kelvexa \\[FILE\\]' '$TMP/man.txt' && grep -q '^ *kelvexa --send-keys CODE_MODIFIERS' '$TMP/man.txt'"
+check "the manual page names the data folder" "grep -q 'kelvexa6' '$TMP/man.txt'"
+
+# Debian's own checker: any error or warning fails; its notes are shown.
+if command -v lintian >/dev/null; then
+    lintian --fail-on error,warning --display-level '>=info' "$DEB" >"$TMP/lintian.log" 2>&1
+    rc=$?
+    sed 's/^/  lintian: /' "$TMP/lintian.log"
+    check "lintian finds no error and no warning in the package" "[ $rc = 0 ] && ! grep -q '^[EW]:' '$TMP/lintian.log'"
+else
+    bad "lintian is installed"
+fi
+
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]
