@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -74,10 +75,15 @@ protected:
         p.fillRect(rect(), Qt::black);
         p.translate(1, 1);
         p.drawImage(0, 0, ed_.zoomView.Image());
+        // The guides frame the pointer's column and row; the parts of them
+        // that would fall on the view's border are left out.
+        p.save();
+        p.setClipRect(QRect(0, 0, IconEditor::kViewSize, IconEditor::kViewSize), Qt::IntersectClip);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(toQColor(kGuideColour), 1));
         p.drawRect(ed_.columnGuide.adjusted(0, 0, -1, -1));
         p.drawRect(ed_.rowGuide.adjusted(0, 0, -1, -1));
+        p.restore();
         // Marquee and line are drawn by inverting what lies beneath them.
         p.setCompositionMode(QPainter::RasterOp_NotDestination);
         if (ed_.marquee.shown) {
@@ -399,6 +405,32 @@ void IconMakerWindow::sync()
     realSizeIcon->update();
 }
 
+QPoint IconMakerWindow::centredFramePosition(const QRect &screen, QSize client, const QMargins &frame)
+{
+    const QSize outer = client.grownBy(frame);
+    return screen.topLeft() + QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+}
+
+void IconMakerWindow::setVisible(bool visible)
+{
+    // Centred on the screen, frame included, rather than over the main
+    // window. The window manager frames the window only once it is shown;
+    // until then the main window's frame, of the same kind, stands in.
+    if (visible && !isVisible()) {
+        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        QMargins frame;
+        if (owner && owner->isVisible()) {
+            const QRect outer = owner->frameGeometry(), inner = owner->geometry();
+            frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                             outer.bottom() - inner.bottom());
+        }
+        const QScreen *onScreen = owner ? owner->screen() : screen();
+        if (onScreen)
+            move(centredFramePosition(onScreen->geometry(), size(), frame));
+    }
+    QDialog::setVisible(visible);
+}
+
 void IconMakerWindow::setHover(IconMakerButton *button)
 {
     if (hovered_ == button)
@@ -428,8 +460,13 @@ void IconMakerWindow::openDropped(const QList<QUrl> &urls)
 void IconMakerWindow::closeEvent(QCloseEvent *e)
 {
     // A floating selection is discarded with the window; the question comes
-    // at once and the window always closes.
-    maker_.RegisterOnClose();
+    // at once. The window stays only when a registration the user agreed to
+    // could not be written, so the icon is not lost with it.
+    if (!maker_.RegisterOnClose()) {
+        e->ignore();
+        sync();
+        return;
+    }
     e->accept();
     QDialog::closeEvent(e);
 }
