@@ -411,24 +411,49 @@ QPoint IconMakerWindow::centredFramePosition(const QRect &screen, QSize client, 
     return screen.topLeft() + QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
 }
 
+namespace {
+
+QMargins frameOf(const QWidget *w)
+{
+    const QRect outer = w->frameGeometry(), inner = w->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+} // namespace
+
+void IconMakerWindow::centreOnScreen(const QMargins &frame)
+{
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen *onScreen = owner ? owner->screen() : screen();
+    if (!onScreen)
+        return;
+    const QPoint want = centredFramePosition(onScreen->geometry(), size(), frame);
+    if (frameGeometry().topLeft() != want)
+        move(want);
+}
+
 void IconMakerWindow::setVisible(bool visible)
 {
     // Centred on the screen, frame included, rather than over the main
-    // window. The window manager frames the window only once it is shown;
-    // until then the main window's frame, of the same kind, stands in.
+    // window. The window manager frames the window only once it is shown:
+    // until then the main window's frame, of the same kind, stands in, and
+    // the first moves after showing put right what the real frame changed.
     if (visible && !isVisible()) {
         const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-        QMargins frame;
-        if (owner && owner->isVisible()) {
-            const QRect outer = owner->frameGeometry(), inner = owner->geometry();
-            frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                             outer.bottom() - inner.bottom());
-        }
-        const QScreen *onScreen = owner ? owner->screen() : screen();
-        if (onScreen)
-            move(centredFramePosition(onScreen->geometry(), size(), frame));
+        centreOnScreen(owner && owner->isVisible() ? frameOf(owner) : QMargins());
+        placing_ = 3;
     }
     QDialog::setVisible(visible);
+}
+
+void IconMakerWindow::moveEvent(QMoveEvent *e)
+{
+    QDialog::moveEvent(e);
+    if (placing_ > 0 && isVisible()) {
+        --placing_;
+        centreOnScreen(frameOf(this));
+    }
 }
 
 void IconMakerWindow::setHover(IconMakerButton *button)

@@ -71,6 +71,16 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    void moveEvent(QMoveEvent *e) override;
+
+private:
+    void centreOnScreen(const QMargins &frame);
+    // Moves still to check while the window manager frames the window.
+    int placing_ = 0;
+
+public:
+
+protected:
     void closeEvent(QCloseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;

@@ -145,11 +145,15 @@ APP_PID=
 # ---------------------------------------------------------------- the icon maker's place
 # With a window manager that frames windows, the icon maker's frame stands
 # centred on the 1280 x 1000 screen.
+# A window's client area on the screen (xdotool's geometry counts the frame's
+# offset twice once a window manager has reparented the window).
+client_origin() {
+    xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
+}
 openbox >/dev/null 2>&1 &
 sleep 1
 start_app || bad "the main window opens under a window manager"
-eval "$(xdotool getwindowgeometry --shell "$MAIN" 2>/dev/null)"
-WX=$X; WY=$Y
+read -r WX WY < <(client_origin "$MAIN")
 xdotool mousemove $((WX + 8 + 2 * 48 + 24)) $((WY + 96)) click 1
 sleep 0.5
 shot wm-user-tab
@@ -160,13 +164,13 @@ xdotool key Up Return
 wait_for 'アイコン作成' 1
 sleep 1
 IM=$(xdotool search --onlyvisible --name 'アイコン作成' 2>/dev/null | head -1)
-eval "$(xdotool getwindowgeometry --shell "$IM" 2>/dev/null)"
+read -r X Y < <(client_origin "$IM")
+eval "$(xdotool getwindowgeometry --shell "$IM" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')"
 read -r fl fr ft fb < <(xprop -id "$IM" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,//g')
 fl=${fl:-0}; fr=${fr:-0}; ft=${ft:-0}; fb=${fb:-0}
 cx=$(((X - fl) + (WIDTH + fl + fr) / 2)); cy=$(((Y - ft) + (HEIGHT + ft + fb) / 2))
 shot iconmaker-placed
-echo "icon maker at $X,$Y ${WIDTH}x$HEIGHT, frame $fl $fr $ft $fb; main window at $WX,$WY; $(xprop -id "$MAIN" _NET_FRAME_EXTENTS 2>/dev/null)"
-check "the icon maker's frame is centred on the screen (centre $cx,$cy; frame $fl $fr $ft $fb)" \
+check "the icon maker's frame is centred on the screen (centre $cx,$cy; client at $X,$Y; frame $fl $fr $ft $fb)" \
     "[ \$((cx - 640)) -ge -3 ] && [ \$((cx - 640)) -le 3 ] && [ \$((cy - 500)) -ge -3 ] && [ \$((cy - 500)) -le 3 ] && [ $ft -gt 0 ]"
 
 finish
