@@ -43,8 +43,13 @@ drag_through() { # x y [x y ...]
 }
 ended() { grep -E '^(dropped|refused)$' "$SOURCE_LOG" | tail -1; }
 # What the windows under the pointer answered, in order, once it had left
-# the source window.
-answers() { awk '$1 == "status" && ($3 < 1140 || $4 < 860) { print $2 }' "$SOURCE_LOG" | uniq | tr '\n' ' ' | sed 's/ $//'; }
+# the source window: the last answer at each place (the one before may be
+# the answer for the place before, not yet renewed).
+answers() {
+    awk '$1 == "status" && ($3 < 1140 || $4 < 860) {
+             at = $3 "," $4; if (!(at in last)) order[n++] = at; last[at] = $2 }
+         END { for (i = 0; i < n; i++) print last[order[i]] }' "$SOURCE_LOG" | uniq | tr '\n' ' ' | sed 's/ $//'
+}
 
 start_app || { bad "the main window opens"; finish; exit 1; }
 
