@@ -17,9 +17,10 @@ struct WindowFixture {
     ScriptedInteraction ui;
     IconMakerMemory memory;
     int registrations = 0;
+    bool registerWorks = true;
     IconMaker maker{ui, memory, dir.path(), 3, QImage(), [this](int, const QImage &) {
                         ++registrations;
-                        return true;
+                        return registerWorks;
                     }};
     IconMakerWindow window{maker, artcache::iconMakerPictures()};
     WindowFixture()
@@ -251,15 +252,31 @@ private slots:
         QCOMPARE(f.memory.LastFileTitle, opens ? QStringLiteral("sun.bmp") : QString());
     }
 
+    void closingAsksToRegister_data()
+    {
+        QTest::addColumn<bool>("works");
+        QTest::newRow("registered") << true;
+        QTest::newRow("icon file cannot be written") << false;
+    }
     void closingAsksToRegister()
     {
+        QFETCH(bool, works);
         WindowFixture f;
+        f.registerWorks = works;
         f.ui.answers = {Interaction::Answer::Yes};
         QTest::mouseClick(f.window.toolbarButtons[9], Qt::LeftButton);
+        // A registration that could not be written keeps the window and the icon.
+        QCOMPARE(f.window.isVisible(), !works);
+        QCOMPARE(f.registrations, 1);
+        QCOMPARE(f.ui.messages.size(), size_t(works ? 1 : 2));
+        QCOMPARE(f.ui.messages[0].text, QStringLiteral("作成したアイコンを登録しますか?"));
+        if (works)
+            return;
+        // Declined the next time, the window closes.
+        f.ui.answers = {Interaction::Answer::No};
+        f.window.close();
         QVERIFY(!f.window.isVisible());
         QCOMPARE(f.registrations, 1);
-        QCOMPARE(f.ui.messages.size(), size_t(1));
-        QCOMPARE(f.ui.messages[0].text, QStringLiteral("作成したアイコンを登録しますか?"));
     }
 
     void screenshot()
