@@ -131,6 +131,21 @@ void Editor::runIconMaker()
     ui.runIconMaker(maker);
 }
 
+void Editor::dropFile(const FileDrop &drop)
+{
+    switch (drop.action) {
+    case FileDrop::Action::OpenAsMap:
+        OpenPictureFileAsMap(ctx, drop.path);
+        canvas.LayoutMapCanvas();
+        break;
+    case FileDrop::Action::RegisterUserIcon:
+        iconmenus::RegisterUserIconFile({palette, userIcons, ui, fileDialog, caption, openIconMaker}, drop.slot,
+                                        drop.path);
+        break;
+    case FileDrop::Action::Refuse: break;
+    }
+}
+
 void Editor::pressSheetA(int button, int x, int y, QPoint globalPos)
 {
     pressIcon(button, x / 32, y / 32, false, globalPos);

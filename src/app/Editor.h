@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FileDrop.h"
 #include "app/KeyboardMap.h"
 #include "app/Layout.h"
 #include "app/MapMenus.h"
@@ -53,6 +54,10 @@ public:
     // main window sets openIconMaker to this. Registering on close goes
     // through the store.
     void runIconMaker();
+    // A file let go over the main window, as FileDrop decided: opened as the
+    // map as "開く" opens it, or registered into a user slot as
+    // "登録（読込）" registers it.
+    void dropFile(const FileDrop &drop);
     IconMakerMemory iconMakerMemory; // the only part kept from one opening to the next
     SizeDialogModel sizeDialog;
     LabelDialogModel labelDialog;

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -151,6 +152,7 @@ void MainWindow::build()
     sheetA_->setPicture(&ed.palette.sheetA);
     sheetA_->setAccessibleName(QStringLiteral("アイコンシート（選んで置く）"));
     sheetA_->setOverlays({&ed.palette.paletteCursor});
+    sheetA_->setAcceptDrops(true); // a picture file onto a user slot
     sheetA_->onPress = [this](QMouseEvent *e) {
         editor_->pressSheetA(buttonNumber(e->button()), int(e->position().x()), int(e->position().y()),
                              e->globalPosition().toPoint());
@@ -192,6 +194,7 @@ void MainWindow::build()
     mapFrame_ = new QWidget(this);
     fillBackground(mapFrame_, 0xC0FFC0);
     mapFrame_->setMouseTracking(true);
+    mapFrame_->setAcceptDrops(true); // a picture file opens as the map
     mapFrame_->installEventFilter(this);
     sizeLabel_ = new QLabel(mapFrame_);
     {
@@ -437,6 +440,48 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         editor_->wheel(editor_->wheelZone(at), delta);
         sync();
         return true; // one step per event, and no second scroll by the bar itself
+    }
+    if ((event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop)
+        && (w == mapFrame_ || w == sheetA_)) {
+        // Decided again at every move: over sheet A only a user slot takes
+        // a file, and a refused drag shows the no-drop pointer.
+        auto *de = static_cast<QDropEvent *>(event);
+        // Entering sheet A is allowed for what some user slot would take:
+        // a widget that refuses the entry is not asked again while the
+        // pointer stays over it, and the moves that follow decide by place.
+        const bool enteringSheet = event->type() == QEvent::DragEnter && w == sheetA_;
+        const FileDrop drop = FileDrop::decide(
+            de->mimeData(), w == mapFrame_ ? FileDrop::Target::MapFrame : FileDrop::Target::SheetA,
+            enteringSheet ? QPoint(0, Palette::kUserAreaTop) : de->position().toPoint());
+        // The answer holds for a cell only: a drag source asks again once
+        // the pointer leaves it, so a refusal over a sheet icon does not
+        // stand for the user slot next to it.
+        const QPoint at = de->position().toPoint();
+        const QRect cell(at.x() / 32 * 32, at.y() / 32 * 32, 32, 32);
+        auto *move = event->type() == QEvent::Drop ? nullptr : static_cast<QDragMoveEvent *>(event);
+        if (drop.action == FileDrop::Action::Refuse) {
+            if (move)
+                move->ignore(cell);
+            else
+                de->ignore();
+            return true;
+        }
+        de->setDropAction(Qt::CopyAction);
+        if (move)
+            move->accept(cell);
+        else
+            de->accept();
+        // The command runs once the drop has been answered, so a message it
+        // shows does not keep the drag source waiting.
+        if (event->type() == QEvent::Drop)
+            QMetaObject::invokeMethod(
+                this,
+                [this, drop] {
+                    editor_->dropFile(drop);
+                    sync();
+                },
+                Qt::QueuedConnection);
+        return true;
     }
     if (event->type() == QEvent::MouseMove) {
         if (w == versionBand_ || w == mapFrame_ || w == sheetStrip_)

@@ -5,7 +5,8 @@ target_sources(kelvexa_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Toolbar.h ${CMAKE_CURRENT_LIST_DIR}/Toolbar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyboardMap.h ${CMAKE_CURRENT_LIST_DIR}/KeyboardMap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MapMenus.h ${CMAKE_CURRENT_LIST_DIR}/MapMenus.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/KeyText.h ${CMAKE_CURRENT_LIST_DIR}/KeyText.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/KeyText.h ${CMAKE_CURRENT_LIST_DIR}/KeyText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FileDrop.h ${CMAKE_CURRENT_LIST_DIR}/FileDrop.cpp)
 target_sources(kelvexa_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MainWindow.h ${CMAKE_CURRENT_LIST_DIR}/MainWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtInteraction.h ${CMAKE_CURRENT_LIST_DIR}/QtInteraction.cpp

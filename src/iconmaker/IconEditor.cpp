@@ -72,6 +72,25 @@ void IconEditor::paintCell(QPoint cell, Colour c)
     damage(block);
 }
 
+void IconEditor::paintLine(QPoint a, QPoint b, Colour c)
+{
+    // The line is laid into a mask first, so the blocks of the view are
+    // painted for exactly the pixels the line tool would set.
+    const QRgb off = qRgb(0, 0, 0), on = qRgb(255, 255, 255);
+    QImage mask(kIconSize, kIconSize, QImage::Format_RGB32);
+    mask.fill(off);
+    raster::drawLine(mask, a, b, 1, on);
+    // The cell the line starts from has its colour already.
+    if (a != b && QRect(0, 0, kIconSize, kIconSize).contains(a))
+        mask.setPixel(a, off);
+    for (int y = 0; y < kIconSize; ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+        for (int x = 0; x < kIconSize; ++x)
+            if (row[x] == on)
+                paintCell(QPoint(x, y), c);
+    }
+}
+
 QRect IconEditor::marqueeBounds(const Marquee &m)
 {
     return m.shown ? m.rect.adjusted(-1, -1, 1, 1) : QRect();
@@ -222,9 +241,12 @@ void IconEditor::moveStep(int buttons, QPointF pos)
         damage(y);
         rowGuide = y;
     }
-    if (!Dragging || !insideIcon(cell))
+    if (!Dragging)
         return;
-    tool().dragged(*this, cell, buttons);
+    if (insideIcon(cell))
+        tool().dragged(*this, cell, buttons);
+    else
+        tool().passedOutside(*this, cell, buttons);
 }
 
 // ---------------------------------------------------------------- palette

@@ -85,6 +85,9 @@ public:
     void ResetCanvasMarks();
     void DrawShapeIntoIcon(int button);
     void paintCell(QPoint cell, Colour c); // one icon pixel and its block
+    // The cells of the line tool's line from a to b, clipped to the icon,
+    // but for a itself once the line is longer than one cell.
+    void paintLine(QPoint a, QPoint b, Colour c);
     Colour colourFor(int button) const { return button == iconbutton::Right ? rightColour : leftColour; }
 
     // ------------------------------------------------------ palette

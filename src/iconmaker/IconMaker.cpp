@@ -49,33 +49,37 @@ void IconMaker::NewBlankIcon()
                                              Interaction::Answer::Yes);
     if (a == Interaction::Answer::Cancel)
         return;
-    if (a == Interaction::Answer::Yes)
-        SaveIconAs();
+    // A save the user asked for and the disk refused ends here: the icon
+    // is all there is of the drawing.
+    if (a == Interaction::Answer::Yes && SaveIconAs() == SaveOutcome::Failed)
+        return;
     editor.clearIcon();
 }
 
-void IconMaker::SaveIconAs()
+IconMaker::SaveOutcome IconMaker::SaveIconAs()
 {
     fileDialog.filter = QStringLiteral("アイコンファイル (*.ico)|*.ico");
     if (!ui.saveFile(fileDialog))
-        return;
+        return SaveOutcome::Abandoned;
     const QString path = fileDialog.fileName;
     const QString title = QFileInfo(path).fileName();
     if (path.isEmpty() || title.isEmpty())
-        return;
+        return SaveOutcome::Abandoned;
     if (QFileInfo::exists(path)) {
         const QString question = path + QStringLiteral(" は既に存在します。\r\n上書きしますか?");
         if (ui.message(QStringLiteral("保　　存"), question, Interaction::Icon::Warning,
                        Interaction::Buttons::YesNo, Interaction::Answer::No)
             != Interaction::Answer::Yes)
-            return;
+            return SaveOutcome::Abandoned;
     }
     // No extension is added: a name typed without one is written as typed.
     memory.LastFileTitle = title;
     memory.IconSavePath = path;
-    if (!iconfile::WriteIconFile(editor.icon.Image(), memory.IconSavePath))
-        ui.message(caption(), kSaveFailed, Interaction::Icon::Error, Interaction::Buttons::Ok,
-                   Interaction::Answer::Ok);
+    if (iconfile::WriteIconFile(editor.icon.Image(), memory.IconSavePath))
+        return SaveOutcome::Written;
+    ui.message(caption(), kSaveFailed, Interaction::Icon::Error, Interaction::Buttons::Ok,
+               Interaction::Answer::Ok);
+    return SaveOutcome::Failed;
 }
 
 bool IconMaker::loadPictureOpen(const QString &path)
@@ -134,13 +138,15 @@ void IconMaker::LoadIntoEditor(const QString &path)
     editor.loadPicture(openedPicture.Image());
 }
 
-void IconMaker::RegisterOnClose()
+bool IconMaker::RegisterOnClose()
 {
     if (ui.message(caption(), QStringLiteral("作成したアイコンを登録しますか?"), Interaction::Icon::None,
                    Interaction::Buttons::YesNo, Interaction::Answer::Yes)
         != Interaction::Answer::Yes)
-        return;
-    if (!registerUserIcon || !registerUserIcon(CurrentUserSlot, editor.icon.Image().copy()))
-        ui.message(caption(), kSaveFailed, Interaction::Icon::Error, Interaction::Buttons::Ok,
-                   Interaction::Answer::Ok);
+        return true;
+    if (registerUserIcon && registerUserIcon(CurrentUserSlot, editor.icon.Image().copy()))
+        return true;
+    ui.message(caption(), kSaveFailed, Interaction::Icon::Error, Interaction::Buttons::Ok,
+               Interaction::Answer::Ok);
+    return false;
 }

@@ -45,13 +45,18 @@ public:
     void toolbar(int index);
 
     void NewBlankIcon();
-    void SaveIconAs();
+    // Abandoned: the dialog was cancelled, no name given or the replacement
+    // refused. Failed: the file could not be written (reported already).
+    enum class SaveOutcome { Written, Abandoned, Failed };
+    SaveOutcome SaveIconAs();
     void OpenPictureDialog();
     // A file dropped on the zoomed view.
     void OpenPictureFile(const QString &path);
     void LoadIntoEditor(const QString &path);
-    // Run whenever the window is about to close; it never refuses.
-    void RegisterOnClose();
+    // Run whenever the window is about to close. False keeps the window
+    // open: the user agreed to register and the icon file could not be
+    // written, so closing would lose the icon.
+    bool RegisterOnClose();
 
 private:
     bool loadPictureOpen(const QString &path);

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -75,10 +76,15 @@ protected:
         p.fillRect(rect(), Qt::black);
         p.translate(1, 1);
         p.drawImage(0, 0, ed_.zoomView.Image());
+        // The guides frame the pointer's column and row; the parts of them
+        // that would fall on the view's border are left out.
+        p.save();
+        p.setClipRect(QRect(0, 0, IconEditor::kViewSize, IconEditor::kViewSize), Qt::IntersectClip);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(toQColor(kGuideColour), 1));
         p.drawRect(ed_.columnGuide.adjusted(0, 0, -1, -1));
         p.drawRect(ed_.rowGuide.adjusted(0, 0, -1, -1));
+        p.restore();
         // Marquee and line are drawn by inverting what lies beneath them.
         p.setCompositionMode(QPainter::RasterOp_NotDestination);
         if (ed_.marquee.shown) {
@@ -401,6 +407,57 @@ void IconMakerWindow::sync()
     realSizeIcon->update();
 }
 
+QPoint IconMakerWindow::centredFramePosition(const QRect &screen, QSize client, const QMargins &frame)
+{
+    const QSize outer = client.grownBy(frame);
+    return screen.topLeft() + QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+}
+
+namespace {
+
+QMargins frameOf(const QWidget *w)
+{
+    const QRect outer = w->frameGeometry(), inner = w->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+} // namespace
+
+void IconMakerWindow::centreOnScreen(const QMargins &frame)
+{
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen *onScreen = owner ? owner->screen() : screen();
+    if (!onScreen)
+        return;
+    const QPoint want = centredFramePosition(onScreen->geometry(), size(), frame);
+    if (frameGeometry().topLeft() != want)
+        move(want);
+}
+
+void IconMakerWindow::setVisible(bool visible)
+{
+    // Centred on the screen, frame included, rather than over the main
+    // window. The window manager frames the window only once it is shown:
+    // until then the main window's frame, of the same kind, stands in, and
+    // the first moves after showing put right what the real frame changed.
+    if (visible && !isVisible()) {
+        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        centreOnScreen(owner && owner->isVisible() ? frameOf(owner) : QMargins());
+        placing_ = 3;
+    }
+    QDialog::setVisible(visible);
+}
+
+void IconMakerWindow::moveEvent(QMoveEvent *e)
+{
+    QDialog::moveEvent(e);
+    if (placing_ > 0 && isVisible()) {
+        --placing_;
+        centreOnScreen(frameOf(this));
+    }
+}
+
 void IconMakerWindow::setHover(IconMakerButton *button)
 {
     if (hovered_ == button)
@@ -430,8 +487,13 @@ void IconMakerWindow::openDropped(const QList<QUrl> &urls)
 void IconMakerWindow::closeEvent(QCloseEvent *e)
 {
     // A floating selection is discarded with the window; the question comes
-    // at once and the window always closes.
-    maker_.RegisterOnClose();
+    // at once. The window stays only when a registration the user agreed to
+    // could not be written, so the icon is not lost with it.
+    if (!maker_.RegisterOnClose()) {
+        e->ignore();
+        sync();
+        return;
+    }
     e->accept();
     QDialog::closeEvent(e);
 }

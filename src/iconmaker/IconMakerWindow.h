@@ -63,6 +63,23 @@ public:
     // Brings the widgets in line with the icon maker after every event.
     void sync();
 
+    // The top-left of the window's frame (what move() places) that centres
+    // the framed window on the screen, given the client size and the frame
+    // the window manager adds.
+    static QPoint centredFramePosition(const QRect &screen, QSize client, const QMargins &frame);
+
+    void setVisible(bool visible) override;
+
+protected:
+    void moveEvent(QMoveEvent *e) override;
+
+private:
+    void centreOnScreen(const QMargins &frame);
+    // Moves still to check while the window manager frames the window.
+    int placing_ = 0;
+
+public:
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;

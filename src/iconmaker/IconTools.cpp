@@ -4,17 +4,30 @@
 #include "picture/FloodFill.h"
 #include "picture/Shapes.h"
 
+#include <optional>
+
 namespace {
 
-// Writes the enlarged block and the icon pixel at once, so a stroke follows
-// the pointer without redrawing the view.
+// Writes the enlarged blocks and the icon pixels at once, so a stroke follows
+// the pointer without redrawing the view. Moves arrive tens of milliseconds
+// apart, so each cell reached is joined to the one before by a line; cells
+// outside the icon count too, so leaving the icon and coming back elsewhere
+// draws no chord across it.
 class PenTool : public IconTool {
 public:
     bool snapshotBeforePress() const override { return true; }
-    void dragged(IconEditor &ed, QPoint cell, int buttons) override
+    void pressed(IconEditor &, QPoint cell, int) override { last_ = cell; }
+    void dragged(IconEditor &ed, QPoint cell, int buttons) override { stroke(ed, cell, buttons); }
+    void passedOutside(IconEditor &ed, QPoint cell, int buttons) override { stroke(ed, cell, buttons); }
+    void released(IconEditor &, int) override { last_.reset(); }
+
+private:
+    void stroke(IconEditor &ed, QPoint cell, int buttons)
     {
-        ed.paintCell(cell, ed.colourFor(buttons));
+        ed.paintLine(last_.value_or(cell), cell, ed.colourFor(buttons));
+        last_ = cell;
     }
+    std::optional<QPoint> last_;
 };
 
 class SelectionTool : public IconTool {

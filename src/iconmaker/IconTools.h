@@ -26,6 +26,8 @@ public:
     virtual void pressed(IconEditor &, QPoint /*cell*/, int /*button*/) {}
     // The pointer is over cell, inside the icon, with these buttons held.
     virtual void dragged(IconEditor &, QPoint cell, int buttons) = 0;
+    // The pointer is over cell outside the icon, buttons held.
+    virtual void passedOutside(IconEditor &, QPoint /*cell*/, int /*buttons*/) {}
     virtual void released(IconEditor &, int /*button*/) {}
 };
 

@@ -66,7 +66,12 @@ void RegisterUserIconFromFile(const UserIconMenuContext &ctx, int slot)
     dlg.filter = QStringLiteral("ピクチャ (*.bmp;*.jpg;*.gif;*.ico)|*.bmp;*.jpg;*.gif;*.ico");
     if (!ctx.ui.openFile(dlg) || dlg.fileName.isEmpty())
         return;
-    const QImage icon = UserIconStore::fitted(LoadPictureFile(dlg.fileName));
+    RegisterUserIconFile(ctx, slot, dlg.fileName);
+}
+
+void RegisterUserIconFile(const UserIconMenuContext &ctx, int slot, const QString &path)
+{
+    const QImage icon = UserIconStore::fitted(LoadPictureFile(path));
     if (icon.isNull())
         return;
     if (!ctx.store.store(slot, icon))

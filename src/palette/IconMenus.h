@@ -38,6 +38,9 @@ void openUserIconMenu(const UserIconMenuContext &ctx, QPoint globalPos);
 // or an unreadable picture ends quietly; a file that cannot be written is
 // reported, since the icon would be gone at the next start.
 void RegisterUserIconFromFile(const UserIconMenuContext &ctx, int slot);
+// The same once the file is named (by the dialog, or by a file dropped on
+// the slot).
+void RegisterUserIconFile(const UserIconMenuContext &ctx, int slot, const QString &path);
 
 // Asks first; OK blanks the slot and removes its file.
 void DeleteUserIcon(const UserIconMenuContext &ctx, int slot);

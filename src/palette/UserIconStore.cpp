@@ -20,24 +20,31 @@ QImage UserIconStore::fitted(const QImage &picture)
 
 bool UserIconStore::store(int slot, const QImage &icon)
 {
-    const QImage square = icon.convertToFormat(QImage::Format_RGB32).copy(0, 0, 32, 32);
-    palette_.sheetA.CopyRect(32 * palette_.SelectedIconCol, 32 * palette_.SelectedIconRow, 32, 32, square);
-    palette_.selectedIcon.SetPicture(square);
+    const QImage picture = icon.convertToFormat(QImage::Format_RGB32).copy(0, 0, 32, 32);
+    const QRect at = square(slot);
+    palette_.sheetA.CopyRect(at.x(), at.y(), 32, 32, picture);
+    if (QPoint(32 * palette_.SelectedIconCol, 32 * palette_.SelectedIconRow) == at.topLeft())
+        palette_.selectedIcon.SetPicture(picture);
     palette_.forgetUserIcon(slot);
 
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "bmp");
-    if (!writer.write(square.convertToFormat(QImage::Format_RGB888)))
+    if (!writer.write(picture.convertToFormat(QImage::Format_RGB888)))
         return false;
     return writeWholeFile(palette_.UserIconPath(slot), bytes);
 }
 
 void UserIconStore::remove(int slot)
 {
-    const int x = 32 * palette_.SelectedIconCol, y = 32 * palette_.SelectedIconRow;
-    palette_.sheetA.FillBox(x, y, x + 31, y + 31, palette_.EmptyIconColour);
+    const QRect at = square(slot);
+    palette_.sheetA.FillBox(at.left(), at.top(), at.right(), at.bottom(), palette_.EmptyIconColour);
     palette_.forgetUserIcon(slot);
     QFile::remove(palette_.UserIconPath(slot));
+}
+
+QRect UserIconStore::square(int slot)
+{
+    return QRect(32 * (slot % 6), Palette::kUserAreaTop + 32 * (slot / 6), 32, 32);
 }

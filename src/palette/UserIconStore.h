@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 
 class Palette;
 
@@ -16,17 +17,22 @@ public:
     // picture stays null.
     static QImage fitted(const QImage &picture);
 
-    // The three writes for a slot whose square is the current sheet A
-    // selection: the icon into the sheet at the selection, into the selected
-    // icon, and as a 32 × 32 BMP into the slot's file, replacing an earlier
-    // one only once the new file is whole. False when the file could not be
-    // written; the sheet and the selected icon show the icon either way.
+    // The three writes for a slot: the icon into the slot's own square of
+    // sheet A, into the selected icon while that square is the selection, and
+    // as a 32 × 32 BMP into the slot's file, replacing an earlier one only
+    // once the new file is whole. False when the file could not be written;
+    // the sheet and the selected icon show the icon either way. The square
+    // is the slot's, not the selection's: key text may move the selection
+    // while a dialog or the icon maker is open for the slot.
     bool store(int slot, const QImage &icon);
 
-    // Blanks the selected square in the empty-slot colour and removes the
+    // Blanks the slot's square in the empty-slot colour and removes the
     // slot's file; a file that is already gone is no failure. The selected
     // icon keeps what it held.
     void remove(int slot);
+
+    // The slot's square of sheet A, in sheet pixels.
+    static QRect square(int slot);
 
 private:
     Palette &palette_;

@@ -1,9 +1,13 @@
+#include "app/FileDrop.h"
 #include "app/KeyText.h"
+#include "picture/PictureFile.h"
 #include "support/EditorFixture.h"
 #include "support/Fifo.h"
 #include "support/FullDisk.h"
 
+#include <QMimeData>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -408,6 +412,113 @@ private slots:
         QCOMPARE(layout.toolbarButtons[int(ToolbarButton::New)], QRect(8, 16, 48, 48));
         QVERIFY(layout.toolbarButtons[2].isNull());
         QCOMPARE(QString::fromUtf8(toolbarEntry(int(ToolbarButton::Undo))->tooltip), QStringLiteral("元に戻す"));
+    }
+
+    // What a file dragged over the main window would do, by what is dragged
+    // and where: only one regular picture file, onto the map frame or a user
+    // slot of sheet A.
+    void fileDropDecision_data()
+    {
+        QTest::addColumn<QStringList>("files"); // names in a temporary folder; "text:" is plain text
+        QTest::addColumn<bool>("onMap");
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("slot");
+        const int open = int(FileDrop::Action::OpenAsMap), reg = int(FileDrop::Action::RegisterUserIcon),
+                  refuse = int(FileDrop::Action::Refuse);
+        const QPoint none, slot0(4, 2116), slot89(5 * 32 + 31, 2112 + 14 * 32 + 31);
+        QTest::newRow("PNG onto the map") << QStringList{"a.png"} << true << none << open << -1;
+        QTest::newRow("BMP in capitals onto the map") << QStringList{"a.BMP"} << true << none << open << -1;
+        QTest::newRow("JPEG onto the map") << QStringList{"a.jpeg"} << true << none << open << -1;
+        QTest::newRow("GIF onto the map") << QStringList{"a.gif"} << true << none << open << -1;
+        QTest::newRow("icon file onto the map") << QStringList{"a.ico"} << true << none << refuse << -1;
+        QTest::newRow("text file onto the map") << QStringList{"a.txt"} << true << none << refuse << -1;
+        QTest::newRow("two pictures") << QStringList{"a.png", "b.png"} << true << none << refuse << -1;
+        QTest::newRow("dragged text") << QStringList{"text:a.png"} << true << none << refuse << -1;
+        QTest::newRow("web address") << QStringList{"http://example.org/a.png"} << true << none << refuse << -1;
+        QTest::newRow("missing file") << QStringList{"missing:a.png"} << true << none << refuse << -1;
+        QTest::newRow("folder named like a picture") << QStringList{"dir:a.png"} << true << none << refuse << -1;
+        QTest::newRow("pipe named like a picture") << QStringList{"fifo:a.png"} << true << none << refuse << -1;
+        QTest::newRow("BMP onto slot 0") << QStringList{"a.bmp"} << false << slot0 << reg << 0;
+        QTest::newRow("icon file onto slot 89") << QStringList{"a.ico"} << false << slot89 << reg << 89;
+        QTest::newRow("PNG onto slot 7") << QStringList{"a.png"} << false << QPoint(40, 2150) << reg << 7;
+        QTest::newRow("BMP onto a sheet icon") << QStringList{"a.bmp"} << false << QPoint(40, 2110) << refuse << -1;
+        QTest::newRow("BMP below the last slot") << QStringList{"a.bmp"} << false << QPoint(4, 2592) << refuse << -1;
+        QTest::newRow("text file onto a slot") << QStringList{"a.txt"} << false << slot0 << refuse << -1;
+        QTest::newRow("two files onto a slot") << QStringList{"a.bmp", "b.bmp"} << false << slot0 << refuse << -1;
+    }
+    void fileDropDecision()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, onMap);
+        QFETCH(QPoint, pos);
+        QFETCH(int, action);
+        QFETCH(int, slot);
+        QTemporaryDir dir;
+        std::unique_ptr<Fifo> fifo;
+        QMimeData mime;
+        QList<QUrl> urls;
+        for (const QString &f : files) {
+            const QString kind = f.section(QLatin1Char(':'), 0, 0), name = f.section(QLatin1Char(':'), -1);
+            const QString path = dir.filePath(name);
+            if (f.startsWith(QStringLiteral("http")))
+                urls << QUrl(f);
+            else if (kind == QStringLiteral("text"))
+                mime.setText(path);
+            else if (kind == QStringLiteral("dir"))
+                QVERIFY(QDir().mkpath(path));
+            else if (kind == QStringLiteral("fifo"))
+                fifo = std::make_unique<Fifo>(path);
+            else if (kind != QStringLiteral("missing"))
+                writeFile(path, "picture");
+            if (!f.startsWith(QStringLiteral("http")) && kind != QStringLiteral("text"))
+                urls << QUrl::fromLocalFile(path);
+        }
+        if (!urls.isEmpty())
+            mime.setUrls(urls);
+        const FileDrop d =
+            FileDrop::decide(&mime, onMap ? FileDrop::Target::MapFrame : FileDrop::Target::SheetA, pos);
+        QCOMPARE(int(d.action), action);
+        QCOMPARE(d.slot, slot);
+        QCOMPARE(d.path, action == int(FileDrop::Action::Refuse) ? QString() : urls[0].toLocalFile());
+    }
+
+    // A dropped file goes through the commands "開く" and "登録（読込）" run.
+    void droppedFilesOpenAndRegister()
+    {
+        EditorFixture f;
+        QTemporaryDir dir;
+        QImage picture(100, 50, QImage::Format_RGB32);
+        picture.fill(qRgb(10, 200, 30));
+        const QString png = dir.filePath(QStringLiteral("map.png"));
+        QVERIFY(picture.save(png));
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(png)});
+        f->dropFile(FileDrop::decide(&mime, FileDrop::Target::MapFrame));
+        QCOMPARE(f->canvas.mapPicture.size(), QSize(128, 96));
+        QCOMPARE(f->canvas.mapPicture.Image().pixel(99, 49), qRgb(10, 200, 30));
+        QCOMPARE(f->canvas.mapPicture.Image().pixel(100, 49), qRgb(255, 255, 255));
+        QVERIFY(f->undo.empty());
+
+        // A picture that cannot be read leaves the map and says so.
+        writeFile(png, "not a picture");
+        f->dropFile(FileDrop::decide(&mime, FileDrop::Target::MapFrame));
+        QCOMPARE(f->canvas.mapPicture.size(), QSize(128, 96));
+        QCOMPARE(f.ui.messages.size(), size_t(1));
+        QCOMPARE(f.ui.messages[0].text, QStringLiteral("読み込めません"));
+
+        const QString bmp = dir.filePath(QStringLiteral("icon.bmp"));
+        QImage icon(64, 48, QImage::Format_RGB32);
+        icon.fill(qRgb(200, 0, 100));
+        QVERIFY(icon.save(bmp));
+        mime.setUrls({QUrl::fromLocalFile(bmp)});
+        f->dropFile(FileDrop::decide(&mime, FileDrop::Target::SheetA, QPoint(40, 2150)));
+        QCOMPARE(f->palette.sheetA.Image().pixel(32 + 31, 2144 + 31), qRgb(200, 0, 100));
+        const QImage stored = picturefile::decode(f->palette.UserIconPath(7));
+        QCOMPARE(stored.size(), QSize(32, 32));
+        QCOMPARE(stored.pixel(0, 0), qRgb(200, 0, 100));
+        QCOMPARE(f.ui.fileDialogs.size(), size_t(0));
+        QCOMPARE(f.ui.messages.size(), size_t(1));
     }
 
     void toolbarHidesTheRangeExceptForCopy()

@@ -1,6 +1,7 @@
 #include "iconmaker/IconColours.h"
 #include "iconmaker/IconFile.h"
 #include "iconmaker/IconMaker.h"
+#include "support/FullDisk.h"
 #include "support/ScriptedInteraction.h"
 
 #include <QProcess>
@@ -329,15 +330,42 @@ private slots:
         }
     }
 
-    void failedSaveIsReported()
+    // 新規 → Yes → a save the disk refuses: reported, and 新規 ends there
+    // with the drawing kept.
+    void failedSaveKeepsTheIcon_data()
     {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("folder missing") << false;
+        QTest::newRow("disk full") << true;
+    }
+    void failedSaveKeepsTheIcon()
+    {
+        QFETCH(bool, fullDisk);
+        FullDisk disk(16);
+        if (fullDisk) {
+            REQUIRE_FULL_DISK(disk);
+            QVERIFY(disk.fill());
+        }
         Session s;
+        const QString target = fullDisk ? disk.path() + QStringLiteral("/a.ico") : s.path(QStringLiteral("no/such/dir/a.ico"));
+        s.ed().pressView(1, QPointF(3, 3));
+        s.ed().moveView(1, QPointF(8 * 20 + 3, 3));
+        s.ed().releaseView(1, QPointF(8 * 20 + 3, 3));
+        const QImage drawn = s.icon().copy();
         s.ui.answers = {Answer::Yes};
-        s.ui.fileAnswers = {std::pair<QString, int>(s.path(QStringLiteral("no/such/dir/a.ico")), 1)};
+        s.ui.fileAnswers = {std::pair<QString, int>(target, 1)};
         s.maker->toolbar(11);
         QCOMPARE(s.ui.messages.size(), size_t(2));
         QCOMPARE(s.ui.messages[1].text, QStringLiteral("正しく保存できていない可能性があります"));
         QCOMPARE(s.ui.messages[1].icon, Interaction::Icon::Error);
+        QCOMPARE(s.icon(), drawn);
+        QCOMPARE(s.ed().zoomView.PixelAt(8 * 20 + 3, 3), kBlack);
+        // Saved somewhere that works, 新規 goes through.
+        s.ui.answers = {Answer::Yes};
+        s.ui.fileAnswers = {std::pair<QString, int>(s.path(QStringLiteral("b.ico")), 1)};
+        s.maker->toolbar(11);
+        QCOMPARE(readAll(s.path(QStringLiteral("b.ico"))).size(), 766);
+        QCOMPARE(s.icon(), whiteIcon());
     }
 
     void openDialogLoadsScaledAndCancelKeepsTheIcon()
@@ -399,7 +427,9 @@ private slots:
         s.ed().releaseView(1, QPointF(27, 11));
         QVERIFY(s.ed().floating.shown);
         s.ui.answers = {answer};
-        s.maker->RegisterOnClose();
+        // A registration the user agreed to and the disk refused keeps the
+        // window, and with it the icon.
+        QCOMPARE(s.maker->RegisterOnClose(), works);
         QCOMPARE(s.ui.messages[0].text, QStringLiteral("作成したアイコンを登録しますか?"));
         QCOMPARE(s.ui.messages[0].icon, Interaction::Icon::None);
         QCOMPARE(s.ui.messages[0].buttons, Interaction::Buttons::YesNo);

@@ -125,15 +125,17 @@ private slots:
         QFETCH(QString, column);
         Fixture f;
         QCOMPARE(f.ed.positionText[0], QStringLiteral("-"));
-        f.ed.pressView(Left, at(0, 0));
+        f.ed.pressView(Left, at(0, 2));
         f.ed.moveView(Left, QPointF(x, 20));
         QCOMPARE(f.ed.positionText[0], column);
         QCOMPARE(f.ed.positionText[1], QStringLiteral("2"));
         QCOMPARE(f.ed.columnGuide, QRect(8 * column.toInt() - 1, -1, 9, 258));
         QCOMPARE(f.ed.rowGuide, QRect(-1, 15, 258, 9));
         f.ed.releaseView(Left, QPointF(x, 20));
-        const int c = column.toInt();
-        const QList<QPoint> want = c >= 0 && c < 32 ? QList<QPoint>{QPoint(0, 0), QPoint(c, 2)} : QList<QPoint>{QPoint(0, 0)};
+        // The stroke runs along row 2 from the press to the pointer, inside the icon.
+        QList<QPoint> want{QPoint(0, 2)};
+        for (int c = 1; c <= std::min(column.toInt(), 31); ++c)
+            want << QPoint(c, 2);
         QCOMPARE(f.cellsOf(kBlack), want);
     }
 
@@ -145,6 +147,47 @@ private slots:
         f.ed.moveView(Left, at(1, 5));
         f.ed.releaseView(Left, at(1, 5));
         QCOMPARE(f.cellsOf(kBlack), (QList<QPoint>{QPoint(0, 5), QPoint(1, 5)}));
+    }
+
+    // One move far from the press: the stroke is the line tool's line
+    // between the two cells, in the icon and in the view's blocks.
+    void penStrokeJoinsDistantCells_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("along a row") << QPoint(2, 1) << QPoint(20, 1);
+        QTest::newRow("steep") << QPoint(5, 2) << QPoint(9, 30);
+        QTest::newRow("shallow, leftwards") << QPoint(30, 20) << QPoint(1, 13);
+        QTest::newRow("corner to corner") << QPoint(31, 0) << QPoint(0, 31);
+    }
+    void penStrokeJoinsDistantCells()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        Fixture line;
+        line.drag(2, Left, from, to);
+        Fixture pen;
+        pen.drag(0, Left, from, to);
+        QCOMPARE(pen.cellsOf(kBlack), line.cellsOf(kBlack));
+        // No gap: one cell for every step along the longer axis.
+        QCOMPARE(pen.cellsOf(kBlack).size(), 1 + std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())));
+        pen.verifyViewMatchesIcon();
+        // One undo picture for the whole stroke.
+        pen.ed.UndoIcon();
+        QVERIFY(pen.cellsOf(kBlack).isEmpty());
+    }
+
+    // Leaving the icon and coming back elsewhere draws what the pointer
+    // passed over inside, not a chord across the icon.
+    void penLeavingTheIconDrawsNoChord()
+    {
+        Fixture f;
+        f.ed.pressView(Left, at(0, 5));
+        f.ed.moveView(Left, QPointF(-30, 43));
+        f.ed.moveView(Left, QPointF(-30, 8 * 20 + 3));
+        f.ed.moveView(Left, at(2, 20));
+        f.ed.releaseView(Left, at(2, 20));
+        QCOMPARE(f.cellsOf(kBlack), (QList<QPoint>{QPoint(0, 5), QPoint(0, 20), QPoint(1, 20), QPoint(2, 20)}));
     }
 
     void lineDrawsBothEnds_data()

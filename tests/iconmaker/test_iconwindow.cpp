@@ -17,9 +17,10 @@ struct WindowFixture {
     ScriptedInteraction ui;
     IconMakerMemory memory;
     int registrations = 0;
+    bool registerWorks = true;
     IconMaker maker{ui, memory, dir.path(), 3, QImage(), [this](int, const QImage &) {
                         ++registrations;
-                        return true;
+                        return registerWorks;
                     }};
     IconMakerWindow window{maker, artcache::iconMakerPictures()};
     WindowFixture()
@@ -167,6 +168,36 @@ private slots:
         QCOMPARE(f.ui.messages.size(), size_t(0));
     }
 
+    // The pink guides frame the pointer's column and row inside the drawing
+    // area; the view's one-pixel border stays black all round.
+    void guidesStayInsideTheBorder_data()
+    {
+        QTest::addColumn<QPoint>("cell");
+        QTest::newRow("top-left") << QPoint(0, 0);
+        QTest::newRow("middle") << QPoint(10, 5);
+        QTest::newRow("bottom-right") << QPoint(31, 31);
+    }
+    void guidesStayInsideTheBorder()
+    {
+        QFETCH(QPoint, cell);
+        WindowFixture f;
+        IconMakerWindow &w = f.window;
+        QTest::mouseMove(w.zoomedView, WindowFixture::cell(cell.x(), cell.y()));
+        QApplication::processEvents();
+        const QImage view = w.zoomedView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(view.size(), QSize(258, 258));
+        for (int i = 0; i < 258; ++i) {
+            for (const QPoint p : {QPoint(i, 0), QPoint(i, 257), QPoint(0, i), QPoint(257, i)})
+                if (view.pixel(p) != qRgb(0, 0, 0))
+                    QFAIL(qPrintable(QStringLiteral("border pixel %1,%2").arg(p.x()).arg(p.y())));
+        }
+        // The guide's right edge (the grid line after the column) and the
+        // row guide's lower edge show inside.
+        const QRgb pink = qRgb(0xFF, 0x80, 0x80);
+        QCOMPARE(view.pixel(1 + 8 * cell.x() + 7, 1 + 8 * ((cell.y() + 16) % 32) + 3), pink);
+        QCOMPARE(view.pixel(1 + 8 * ((cell.x() + 16) % 32) + 3, 1 + 8 * cell.y() + 7), pink);
+    }
+
     void realDragsDrawPenAndFilledEllipse()
     {
         WindowFixture f;
@@ -221,15 +252,31 @@ private slots:
         QCOMPARE(f.memory.LastFileTitle, opens ? QStringLiteral("sun.bmp") : QString());
     }
 
+    void closingAsksToRegister_data()
+    {
+        QTest::addColumn<bool>("works");
+        QTest::newRow("registered") << true;
+        QTest::newRow("icon file cannot be written") << false;
+    }
     void closingAsksToRegister()
     {
+        QFETCH(bool, works);
         WindowFixture f;
+        f.registerWorks = works;
         f.ui.answers = {Interaction::Answer::Yes};
         QTest::mouseClick(f.window.toolbarButtons[9], Qt::LeftButton);
+        // A registration that could not be written keeps the window and the icon.
+        QCOMPARE(f.window.isVisible(), !works);
+        QCOMPARE(f.registrations, 1);
+        QCOMPARE(f.ui.messages.size(), size_t(works ? 1 : 2));
+        QCOMPARE(f.ui.messages[0].text, QStringLiteral("作成したアイコンを登録しますか?"));
+        if (works)
+            return;
+        // Declined the next time, the window closes.
+        f.ui.answers = {Interaction::Answer::No};
+        f.window.close();
         QVERIFY(!f.window.isVisible());
         QCOMPARE(f.registrations, 1);
-        QCOMPARE(f.ui.messages.size(), size_t(1));
-        QCOMPARE(f.ui.messages[0].text, QStringLiteral("作成したアイコンを登録しますか?"));
     }
 
     void screenshot()

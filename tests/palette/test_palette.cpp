@@ -543,6 +543,43 @@ private slots:
         QVERIFY(ed.undo.empty());
     }
 
+    // Key text may move the sheet A selection while the icon maker is open;
+    // the icon still goes to the slot the icon maker was opened for.
+    void iconMakerRegistersIntoItsSlotAfterTheSelectionMoved_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("next icon") << QStringList{QStringLiteral("34_0")};
+        QTest::newRow("two back") << QStringList{QStringLiteral("33_0"), QStringLiteral("33_0")};
+    }
+    void iconMakerRegistersIntoItsSlotAfterTheSelectionMoved()
+    {
+        QFETCH(QStringList, keys);
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        ed.openIconMaker = [&ed] { ed.runIconMaker(); };
+        QPoint movedTo;
+        QRgb selectedThere = 0;
+        p.ui().iconMakerScript = [&](IconMaker &m) {
+            for (const QString &k : keys)
+                ed.receiveKeyText(k);
+            movedTo = QPoint(ed.palette.SelectedIconCol, ed.palette.SelectedIconRow);
+            selectedThere = ed.palette.selectedIcon.Image().pixel(5, 5);
+            m.editor.paintCell(QPoint(5, 5), 0x0000FF);
+        };
+        p.ui().menuAnswers = {3};
+        p.ui().answers = {Interaction::Answer::Yes};
+        ed.pressSheetA(2, 40, 2150); // slot 7
+        QVERIFY(movedTo != QPoint(1, 67));
+        const QImage &sheet = ed.palette.sheetA.Image();
+        QCOMPARE(sheet.pixel(32 + 5, 2144 + 5), qRgb(255, 0, 0));
+        QCOMPARE(picturefile::decode(ed.palette.UserIconPath(7)).pixel(5, 5), qRgb(255, 0, 0));
+        // Where the selection went, nothing changed.
+        QCOMPARE(sheet.pixel(32 * movedTo.x() + 5, 32 * movedTo.y() + 5), selectedThere);
+        QCOMPARE(ed.palette.selectedIcon.Image().pixel(5, 5), selectedThere);
+        QCOMPARE(QDir(ed.palette.dataDir).entryList({QStringLiteral("vexaUserIcon*")}),
+                 QStringList{QStringLiteral("vexaUserIcon07")});
+    }
+
     void iconMakerKeepsOnlyTheLastNamesBetweenOpenings()
     {
         PaletteFixture p;

@@ -78,9 +78,12 @@ public:
     std::vector<PrintJob> printJobs;
     bool printFails = false;
 
-    // The icon maker: the script works it, then the window closes.
+    // The icon maker: the script works it, then the window is closed. A
+    // closing the icon maker refuses leaves it open; the user closes it
+    // again while answers for it are scripted.
     std::function<void(IconMaker &)> iconMakerScript;
     int iconMakerRuns = 0;
+    int iconMakerCloseRefusals = 0;
     QStringList opened;
     int busyDepth = 0;
     int busyCalls = 0;
@@ -186,7 +189,11 @@ public:
         ++iconMakerRuns;
         if (iconMakerScript)
             iconMakerScript(maker);
-        maker.RegisterOnClose();
+        while (!maker.RegisterOnClose()) {
+            ++iconMakerCloseRefusals;
+            if (answers.empty())
+                break;
+        }
     }
     void openInDefaultViewer(const QString &pathOrUrl) override { opened << pathOrUrl; }
     void setBusy(bool busy) override
