@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
@@ -650,6 +651,23 @@ private slots:
         QCOMPARE(m.copiesText(), QStringLiteral("123"));
         QCOMPARE(m.currentPrinter(), QStringLiteral("B"));
         form.attach(nullptr);
+    }
+
+    // The red note parts only after its comma, never inside a word, and
+    // the dialog is wide enough for either line whole.
+    void borderlessNoteBreaksAfterTheComma()
+    {
+        PrintDialog form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QStringList lines = form.borderlessNote->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines, (QStringList{QStringLiteral("プリンタがフチなし印刷に対応している場合、"),
+                                     QStringLiteral("フチなし印刷は解除しておいて下さい→")}));
+        QCOMPARE(lines.join(QString()), PrintDialogModel::borderlessNote());
+        QVERIFY(!form.borderlessNote->wordWrap());
+        const QFontMetrics metrics(form.borderlessNote->font());
+        for (const QString &line : lines)
+            QVERIFY(form.borderlessNote->contentsRect().width() >= metrics.horizontalAdvance(line));
     }
 
     // --- On a real print queue.
