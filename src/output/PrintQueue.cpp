@@ -120,8 +120,11 @@ std::optional<Queues> listNow(int timeoutMs)
     cups_dest_t *dests = nullptr;
     const int count = cupsGetDests2(http.get(), &dests);
     const std::unique_ptr<cups_dest_t, DestsFree> owned(dests, DestsFree{count});
-    // No queue at all is an answer; a silence or a refusal is not.
-    if (http.expired() || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+    // No queue at all is an answer (the scheduler says "not found"); a
+    // silence or a refusal is not.
+    const ipp_status_t status = cupsLastError();
+    if (http.expired()
+        || (count == 0 && status > IPP_STATUS_OK_EVENTS_COMPLETE && status != IPP_STATUS_ERROR_NOT_FOUND))
         return std::nullopt;
     Queues queues;
     for (int i = 0; i < count; ++i) {

@@ -682,6 +682,27 @@ private slots:
         QCOMPARE(printers->defaultName, kQueueA);
     }
 
+    // A scheduler without a single queue answers: the list is empty, which
+    // the dialog tells as no printer installed, not as a silent scheduler.
+    void schedulerWithoutQueuesListsNone()
+    {
+        QTemporaryDir other;
+        QVERIFY(run(QStringLiteral("bash"), {script_, QStringLiteral("start"), other.path(),
+                                             QString::number(QCoreApplication::applicationPid())})
+                    .code
+                == 0);
+        const QByteArray ours = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", other.filePath(QStringLiteral("cups.sock")).toUtf8());
+        const auto restore = qScopeGuard([&] {
+            qputenv("CUPS_SERVER", ours);
+            run(QStringLiteral("bash"), {script_, QStringLiteral("stop"), other.path()});
+        });
+        const std::optional<printqueue::Queues> queues = printqueue::list();
+        QVERIFY(queues);
+        QVERIFY(queues->names.isEmpty());
+        QVERIFY(queues->defaultName.isEmpty());
+    }
+
     void queueReceivesOnePdfWithAPagePerCopy_data()
     {
         QTest::addColumn<QString>("copies");
