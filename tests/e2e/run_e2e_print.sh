@@ -37,6 +37,18 @@ wait_visible() { # pattern, seconds
     for _ in $(seq $(($2 * 5))); do [ "$(visible "$1")" -ge 1 ] && return 0; sleep 0.2; done
     return 1
 }
+# A message box titled as the dialog is, but not the dialog: another size.
+wait_message() { # seconds
+    local w size
+    for _ in $(seq $(($1 * 5))); do
+        for w in $(xdotool search --onlyvisible --name '^印刷$' 2>/dev/null); do
+            size=$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: *//p')
+            [ "$size" != "$DIALOG_SIZE" ] && return 0
+        done
+        sleep 0.2
+    done
+    return 1
+}
 open_print_dialog() {
     xdotool mousemove 256 40 click 1
     wait_visible '^印刷$' 10 && PRT=$(xdotool search --onlyvisible --name '^印刷$' | head -1) &&
@@ -57,6 +69,7 @@ if open_print_dialog; then
     shot print-dialog
     geo=$(xdotool getwindowgeometry --shell "$PRT")
     eval "$geo"
+    DIALOG_SIZE=${WIDTH}x${HEIGHT}
     convert "$TMP/print-dialog.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$TMP/print-dialog-only.png"
     [ -n "${E2E_SHOTS:-}" ] && cp "$TMP/print-dialog-only.png" "$E2E_SHOTS/"
     xdotool key Return
@@ -89,7 +102,7 @@ if open_print_dialog; then
     xdotool key Return
     sleep 0.5
     check "while the job waits on a silent scheduler, key text is answered at once" answers_key_text
-    if wait_visible '^印刷$' 12; then
+    if wait_message 12; then
         ok "a silent scheduler ends the job in a message"
         shot print-silent-message
         xdotool key Return
@@ -107,7 +120,7 @@ start_app || { kill -CONT "$CUPSD"; echo "FAIL: the editor starts again"; exit 1
 xdotool mousemove 256 40 click 1
 sleep 0.5
 check "while the list of printers is asked of a silent scheduler, key text is answered at once" answers_key_text
-if wait_visible '^印刷$' 10; then
+if wait_message 10; then
     ok "a silent scheduler ends the first press of 印刷 in a message"
     shot print-silent-list
     xdotool key Return
