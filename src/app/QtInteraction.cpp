@@ -25,7 +25,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrintEngine>
-#include <QPrinterInfo>
 #include <QUrl>
 
 namespace {
@@ -248,14 +247,14 @@ void QtInteraction::runPreview(PreviewModel &preview)
     window.exec();
 }
 
-QStringList QtInteraction::printerNames()
+std::optional<Interaction::Printers> QtInteraction::listPrinters()
 {
-    return QPrinterInfo::availablePrinterNames();
-}
-
-QString QtInteraction::defaultPrinterName()
-{
-    return QPrinterInfo::defaultPrinterName();
+    setBusy(true);
+    const std::optional<printqueue::Queues> queues = printqueue::list();
+    setBusy(false);
+    if (!queues)
+        return std::nullopt;
+    return Printers{queues->names, queues->defaultName};
 }
 
 void QtInteraction::runPrintDialog(PrintDialogModel &dialog)
@@ -271,6 +270,15 @@ void QtInteraction::runPrintDialog(PrintDialogModel &dialog)
 
 void QtInteraction::showPrinterProperties(const QString &printer)
 {
+    // Qt's own setup asks the print system with no time limit of its own:
+    // it opens only for a print system that has just answered.
+    setBusy(true);
+    const bool answers = printqueue::describe(printer).has_value();
+    setBusy(false);
+    if (!answers) {
+        message(PrintDialogModel::caption(), printFailedText(), Icon::Error, Buttons::Ok, Answer::Ok);
+        return;
+    }
     if (!printer_)
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!printer.isEmpty())
@@ -281,27 +289,18 @@ void QtInteraction::showPrinterProperties(const QString &printer)
 
 bool QtInteraction::printMap(const PrintJob &job)
 {
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    // The printer object says what the printer can do: its resolution and
-    // margins on A4 in the chosen orientation, and what the properties set.
-    QPrinter &printer = *printer_;
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    printer.setPrinterName(job.printer);
-    if (!printer.isValid() || printer.printerName() != job.printer || job.copies < 1)
+    if (job.printer.isEmpty() || job.copies < 1)
         return false;
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(job.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-
+    // What the properties chose for this printer that is not page geometry
+    // (pages per sheet and the like) travels with the job as the print
+    // system's options.
+    QStringList options;
+    if (printer_ && printer_->printerName() == job.printer)
+        options = printer_->printEngine()
+                      ->property(QPrintEngine::PrintEnginePropertyKey(kCupsOptionsProperty))
+                      .toStringList();
     setBusy(true);
-    // The job is made in memory, so that every step of handing it over can
-    // be checked; the copies are pages of this one job.
-    const QByteArray pdf = printJobPdf(job.map, job.copies, printer.pageLayout(), printer.resolution());
-    // What the properties chose that is not page geometry (pages per sheet
-    // and the like) travels with the job as the print system's options.
-    const QStringList options =
-        printer.printEngine()->property(QPrintEngine::PrintEnginePropertyKey(kCupsOptionsProperty)).toStringList();
-    const bool ok = !pdf.isEmpty() && sendPdfToQueue(job.printer, pdf, QStringLiteral("kelvexa"), options);
+    const bool ok = printqueue::printMap(job.printer, job.map, job.copies, job.landscape, options);
     setBusy(false);
     return ok;
 }

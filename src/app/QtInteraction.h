@@ -38,8 +38,7 @@ public:
     void runLabelDialog(LabelDialogModel &dialog) override;
     void runPreview(PreviewModel &preview) override;
     void runPrintDialog(PrintDialogModel &dialog) override;
-    QStringList printerNames() override;
-    QString defaultPrinterName() override;
+    std::optional<Printers> listPrinters() override;
     void showPrinterProperties(const QString &printer) override;
     bool printMap(const PrintJob &job) override;
     void runIconMaker(IconMaker &maker) override;

@@ -27,9 +27,13 @@ PrintDialog::PrintDialog(QWidget *parent)
     printerList->setMinimumWidth(260);
     propertiesButton = new QPushButton(QStringLiteral("プロパティ"));
     propertiesButton->setAutoDefault(false);
-    borderlessNote = new QLabel(PrintDialogModel::borderlessNote());
+    // Two lines, parted after the comma: left to wrap by itself, the note
+    // broke between any two kana, in the middle of a word ("フ / チなし").
+    QString note = PrintDialogModel::borderlessNote();
+    note.replace(QStringLiteral("、"), QStringLiteral("、\n"));
+    borderlessNote = new QLabel(note);
     borderlessNote->setStyleSheet(QStringLiteral("color: #FF0000;"));
-    borderlessNote->setWordWrap(true);
+    borderlessNote->setWordWrap(false);
     paperList = new QComboBox;
     paperList->setEditable(false);
     paperList->addItems(PrintDialogModel::paperItems());

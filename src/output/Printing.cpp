@@ -47,6 +47,14 @@ void drawMapPage(QPainter &painter, const QImage &map, QSize printable)
     painter.restore();
 }
 
+QPageLayout printerPageLayout(const PrinterPaper &printer, bool landscape)
+{
+    const QMarginsF m = printer.margins;
+    const QMarginsF turned = landscape ? QMarginsF(m.bottom(), m.left(), m.top(), m.right()) : m;
+    return QPageLayout(QPageSize(QPageSize::A4), landscape ? QPageLayout::Landscape : QPageLayout::Portrait, turned,
+                       QPageLayout::Point, QMarginsF());
+}
+
 QByteArray printJobPdf(const QImage &map, int copies, const QPageLayout &layout, int resolution)
 {
     QByteArray pdf;
@@ -82,7 +90,15 @@ void PrintMap(EditContext &ctx, PrintDialogModel &dialog, const QString &printer
 {
     Interaction &ui = ctx.ui;
     if (!dialog.loaded()) {
-        if (!dialog.load(ui.printerNames(), ui.defaultPrinterName(), printerSettingsPath))
+        // A print system that does not answer is no empty printer list: the
+        // dialog is not made from it, and the next press asks again.
+        const std::optional<Interaction::Printers> printers = ui.listPrinters();
+        if (!printers) {
+            ui.message(PrintDialogModel::caption(), printFailedText(), Interaction::Icon::Error,
+                       Interaction::Buttons::Ok, Interaction::Answer::Ok);
+            return;
+        }
+        if (!dialog.load(printers->names, printers->defaultName, printerSettingsPath))
             ui.message(PrintDialogModel::caption(), PrintDialogModel::noPrinterText(), Interaction::Icon::Error,
                        Interaction::Buttons::Ok, Interaction::Answer::Ok);
     }

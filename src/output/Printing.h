@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QSize>
 #include <QString>
@@ -23,6 +24,21 @@ PagePlacement placeMapOnPage(QSize map, QSize printable);
 // printer pixel around it. The painter's origin is the printable area's
 // top-left corner.
 void drawMapPage(QPainter &painter, const QImage &map, QSize printable);
+
+// What a printer says of its A4 sheet: the resolution it prints at and the
+// edges it cannot print on, in points, as the sheet is fed (portrait).
+// Without a word from the printer: 600 dpi and a sixth of an inch all round.
+struct PrinterPaper {
+    int resolution = 600;
+    QMarginsF margins{12, 12, 12, 12};
+    bool operator==(const PrinterPaper &) const = default;
+};
+
+// The page the job is laid out on: A4 in the chosen orientation, its
+// printable area the printer's own. A landscape page reaches the sheet
+// turned a quarter anticlockwise, so its top lies along the sheet's left
+// edge and its margins are the sheet's, turned with it.
+QPageLayout printerPageLayout(const PrinterPaper &printer, bool landscape);
 
 // The whole job as a PDF: `copies` pages laid out as `layout` says, at the
 // printer's resolution. Empty when it could not be made.

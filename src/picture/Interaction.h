@@ -98,9 +98,13 @@ public:
     // own page and printer setup for one printer (modal), and the job.
     virtual void runPrintDialog(PrintDialogModel &dialog) = 0;
     // Printers as the platform lists them, and the one it prints on unless
-    // told otherwise (empty when there is none).
-    virtual QStringList printerNames() = 0;
-    virtual QString defaultPrinterName() = 0;
+    // told otherwise (empty when there is none); nothing at all when the
+    // print system did not answer in time.
+    struct Printers {
+        QStringList names;
+        QString defaultName;
+    };
+    virtual std::optional<Printers> listPrinters() = 0;
     virtual void showPrinterProperties(const QString &printer) = 0;
     // One job on A4: `copies` pages, each the map placed by drawMapPage.
     struct PrintJob {

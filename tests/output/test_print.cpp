@@ -2,28 +2,38 @@
 #include "output/PrintDialog.h"
 #include "output/PrintDialogModel.h"
 #include "output/Printing.h"
+#include "output/PrintQueue.h"
 #include "support/EditorFixture.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <functional>
+#include <signal.h>
 
 namespace {
 
 const QString kQueueA = QStringLiteral("kelvexa-a");
 const QString kQueueB = QStringLiteral("kelvexa-b");
+// Printers that describe themselves: each its own resolution and margins
+// (left, top, right, bottom of the sheet, in points).
+const QString kQueue600 = QStringLiteral("kelvexa-600");
+const QString kQueue12 = QStringLiteral("kelvexa-12");
+const QString kQueue4 = QStringLiteral("kelvexa-4");
 
 QByteArray readAll(const QString &path)
 {
@@ -160,6 +170,15 @@ QRect inkBox(const QImage &page)
     return r < 0 ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
 }
 
+// Where the framed map lies on a job's first page, in points.
+QRectF printedMapPoints(const QString &pdf)
+{
+    const int dpi = 144;
+    const QRect ink = inkBox(renderPage(pdf, 1, dpi));
+    const double pt = 72.0 / dpi;
+    return QRectF(ink.x() * pt, ink.y() * pt, ink.width() * pt, ink.height() * pt);
+}
+
 bool isBlack(QRgb c) { return qRed(c) < 40 && qGreen(c) < 40 && qBlue(c) < 40; }
 
 } // namespace
@@ -214,6 +233,14 @@ private slots:
         QVERIFY2(t.code == 0, t.out.constData());
         t = run(QStringLiteral("bash"), {script_, QStringLiteral("queue"), cups_.path(), kQueueB});
         QVERIFY2(t.code == 0, t.out.constData());
+        const QList<QStringList> described{{kQueue600, "600", "40", "30", "10", "20"},
+                                           {kQueue12, "300", "12", "12", "12", "12"},
+                                           {kQueue4, "1200", "4", "4", "4", "4"}};
+        for (const QStringList &q : described) {
+            t = run(QStringLiteral("bash"), QStringList{script_, QStringLiteral("queue"), cups_.path(), q[0],
+                                                        QStringLiteral("-")} + q.mid(1));
+            QVERIFY2(t.code == 0, t.out.constData());
+        }
     }
     void cleanupTestCase()
     {
@@ -257,6 +284,60 @@ private slots:
         QCOMPARE(p.height, map.height() * scale);
         QCOMPARE(p.x, x);
         QCOMPARE(p.y, y);
+    }
+
+    // The page is the printer's: at its resolution, inside its printable
+    // area, turned with the sheet for landscape. Places in points, worked
+    // out by hand from the sheet.
+    void printerPage_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QMarginsF>("margins"); // left, top, right, bottom of the sheet as fed
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QSize>("map");
+        QTest::addColumn<QRectF>("placed");
+        const double a4w = 595.28, a4h = 841.89;
+        const QMarginsF odd(40, 30, 10, 20);
+        QTest::newRow("600 dpi: ten of its pixels a map pixel")
+            << 600 << odd << false << QSize(320, 256)
+            << QRectF(40 + (a4w - 50 - 384) / 2, 30 + (a4h - 50 - 307.2) / 2, 384, 307.2);
+        QTest::newRow("300 dpi: twice the size")
+            << 300 << QMarginsF(12, 12, 12, 12) << false << QSize(64, 64)
+            << QRectF((a4w - 153.6) / 2, (a4h - 153.6) / 2, 153.6, 153.6);
+        // The sheet turned a quarter anticlockwise: its left edge is the top.
+        QTest::newRow("landscape turns the margins")
+            << 600 << odd << true << QSize(320, 256)
+            << QRectF(20 + (a4h - 50 - 384) / 2, 40 + (a4w - 50 - 307.2) / 2, 384, 307.2);
+        const double narrow = (a4w - 8) / 2056;
+        QTest::newRow("4 pt: fitted to its own printable width")
+            << 1200 << QMarginsF(4, 4, 4, 4) << false << QSize(2048, 2048)
+            << QRectF(4 + 4 * narrow, (a4h - 2048 * narrow) / 2, 2048 * narrow, 2048 * narrow);
+        const double low = (a4w - 24) / 2056;
+        QTest::newRow("12 pt landscape: fitted to its own printable height")
+            << 300 << QMarginsF(12, 12, 12, 12) << true << QSize(2048, 2048)
+            << QRectF((a4h - 2048 * low) / 2, 12 + 4 * low, 2048 * low, 2048 * low);
+        QTest::newRow("a printer that says nothing")
+            << PrinterPaper().resolution << PrinterPaper().margins << false << QSize(320, 256)
+            << QRectF((a4w - 384) / 2, (a4h - 307.2) / 2, 384, 307.2);
+    }
+    void printerPage()
+    {
+        QFETCH(int, dpi);
+        QFETCH(QMarginsF, margins);
+        QFETCH(bool, landscape);
+        QFETCH(QSize, map);
+        QFETCH(QRectF, placed);
+        const QPageLayout layout = printerPageLayout(PrinterPaper{dpi, margins}, landscape);
+        QVERIFY(layout.pageSize().isEquivalentTo(QPageSize(QPageSize::A4)));
+        QCOMPARE(layout.orientation() == QPageLayout::Landscape, landscape);
+        const QRect printable = layout.paintRectPixels(dpi);
+        const PagePlacement p = placeMapOnPage(map, printable.size());
+        const double pt = 72.0 / dpi;
+        const QRectF got((printable.x() + p.x) * pt, (printable.y() + p.y) * pt, p.width * pt, p.height * pt);
+        const auto near = [](double a, double b) { return std::abs(a - b) < 0.5; };
+        QVERIFY2(near(got.x(), placed.x()) && near(got.y(), placed.y()) && near(got.width(), placed.width())
+                     && near(got.height(), placed.height()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())));
     }
 
     void pageShowsTheMapSharpInsideABlackFrame()
@@ -494,6 +575,28 @@ private slots:
         }
     }
 
+    void silentPrintSystemIsToldAndAskedAgain()
+    {
+        ScriptedInteraction ui;
+        ui.printers = {QStringLiteral("A")};
+        ui.defaultPrinter = QStringLiteral("A");
+        ui.printSystemSilent = true;
+        QTemporaryDir dir;
+        PrintDialogModel dialog;
+        printMap(ui, dialog, sampleMap(32, 32), dir.filePath(QStringLiteral("k")));
+        QCOMPARE(ui.printDialogRuns, 0);
+        QVERIFY(ui.printJobs.empty());
+        QCOMPARE(int(ui.messages.size()), 1);
+        QCOMPARE(ui.messages[0].text, printFailedText());
+        QVERIFY(!dialog.loaded());
+        // Once it answers, the list is made from its answer.
+        ui.printSystemSilent = false;
+        printMap(ui, dialog, sampleMap(32, 32), dir.filePath(QStringLiteral("k")));
+        QCOMPARE(dialog.printers(), QStringList{QStringLiteral("A")});
+        QCOMPARE(ui.printJobs.size(), size_t(1));
+        QCOMPARE(int(ui.messages.size()), 1);
+    }
+
     void toolbarButtonPrintsTheMap()
     {
         EditorFixture f;
@@ -550,14 +653,54 @@ private slots:
         form.attach(nullptr);
     }
 
+    // The red note parts only after its comma, never inside a word, and
+    // the dialog is wide enough for either line whole.
+    void borderlessNoteBreaksAfterTheComma()
+    {
+        PrintDialog form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QStringList lines = form.borderlessNote->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines, (QStringList{QStringLiteral("プリンタがフチなし印刷に対応している場合、"),
+                                     QStringLiteral("フチなし印刷は解除しておいて下さい→")}));
+        QCOMPARE(lines.join(QString()), PrintDialogModel::borderlessNote());
+        QVERIFY(!form.borderlessNote->wordWrap());
+        const QFontMetrics metrics(form.borderlessNote->font());
+        for (const QString &line : lines)
+            QVERIFY(form.borderlessNote->contentsRect().width() >= metrics.horizontalAdvance(line));
+    }
+
     // --- On a real print queue.
 
     void queueListsThePrinters()
     {
         QtInteraction ui;
-        const QStringList names = ui.printerNames();
+        const auto printers = ui.listPrinters();
+        QVERIFY(printers);
+        const QStringList names = printers->names;
         QVERIFY2(names.contains(kQueueA) && names.contains(kQueueB), qPrintable(names.join(QLatin1Char(','))));
-        QCOMPARE(ui.defaultPrinterName(), kQueueA);
+        QCOMPARE(printers->defaultName, kQueueA);
+    }
+
+    // A scheduler without a single queue answers: the list is empty, which
+    // the dialog tells as no printer installed, not as a silent scheduler.
+    void schedulerWithoutQueuesListsNone()
+    {
+        QTemporaryDir other;
+        QVERIFY(run(QStringLiteral("bash"), {script_, QStringLiteral("start"), other.path(),
+                                             QString::number(QCoreApplication::applicationPid())})
+                    .code
+                == 0);
+        const QByteArray ours = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", other.filePath(QStringLiteral("cups.sock")).toUtf8());
+        const auto restore = qScopeGuard([&] {
+            qputenv("CUPS_SERVER", ours);
+            run(QStringLiteral("bash"), {script_, QStringLiteral("stop"), other.path()});
+        });
+        const std::optional<printqueue::Queues> queues = printqueue::list();
+        QVERIFY(queues);
+        QVERIFY(queues->names.isEmpty());
+        QVERIFY(queues->defaultName.isEmpty());
     }
 
     void queueReceivesOnePdfWithAPagePerCopy_data()
@@ -667,6 +810,81 @@ private slots:
         QCOMPARE(wrongPixels(farImage, farCorner, mapSize.width() - n, mapSize.height() - n), 0);
     }
 
+    void ppdQueueKeepsTheJobAsMade()
+    {
+        const QByteArray pdf = printJobPdf(sampleMap(64, 64), 2, printerPageLayout({}, false), 600);
+        const QStringList before = jobs(kQueue600);
+        QVERIFY(printqueue::sendPdf(kQueue600, pdf, QStringLiteral("kelvexa")));
+        const QString job = waitForJob(kQueue600, before);
+        QVERIFY2(!job.isEmpty(), "no job reached the queue");
+        QCOMPARE(readAll(job), pdf);
+    }
+
+    void queueDescribesItsOwnPage_data()
+    {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QMarginsF>("margins");
+        QTest::newRow("600 dpi, uneven margins") << kQueue600 << 600 << QMarginsF(40, 30, 10, 20);
+        QTest::newRow("300 dpi, 12 pt") << kQueue12 << 300 << QMarginsF(12, 12, 12, 12);
+        QTest::newRow("a raw queue says nothing") << kQueueA << PrinterPaper().resolution << PrinterPaper().margins;
+    }
+    void queueDescribesItsOwnPage()
+    {
+        QFETCH(QString, queue);
+        QFETCH(int, dpi);
+        QFETCH(QMarginsF, margins);
+        const std::optional<PrinterPaper> paper = printqueue::describe(queue);
+        QVERIFY(paper);
+        QCOMPARE(paper->resolution, dpi);
+        const QMarginsF d = paper->margins - margins;
+        QVERIFY2(std::abs(d.left()) + std::abs(d.top()) + std::abs(d.right()) + std::abs(d.bottom()) < 0.2,
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(paper->margins.left()).arg(paper->margins.top())
+                                .arg(paper->margins.right()).arg(paper->margins.bottom())));
+        QVERIFY(!printqueue::describe(QStringLiteral("no-such-queue")));
+    }
+
+    // Job after job through the same dialog and printer object, each on the
+    // page of the printer chosen for it.
+    void jobsLieOnTheChosenPrintersOwnPage()
+    {
+        struct Job {
+            QString queue;
+            bool landscape;
+            QSize map;
+            QRectF placed; // in points
+        };
+        const double a4w = 595.28, a4h = 841.89;
+        const Job sequence[] = {
+            {kQueue600, false, QSize(320, 256), QRectF(40 + (a4w - 50 - 384) / 2, 30 + (a4h - 50 - 307.2) / 2, 384, 307.2)},
+            {kQueue12, true, QSize(2048, 2048), QRectF(136.6, 13.1, 568.8, 568.8)},
+            {kQueue4, false, QSize(2048, 2048), QRectF(5.1, (a4h - 584.7) / 2, 584.7, 584.7)},
+            {kQueue600, true, QSize(320, 256), QRectF(20 + (a4h - 50 - 384) / 2, 40 + (a4w - 50 - 307.2) / 2, 384, 307.2)},
+        };
+        QTemporaryDir data;
+        QueueInteraction ui;
+        PrintDialogModel dialog;
+        for (const Job &job : sequence) {
+            ui.script = [&](PrintDialogModel &d) {
+                d.pickPrinter(int(d.printers().indexOf(job.queue)));
+                d.setPaperIndex(job.landscape ? 1 : 0);
+                d.close(PrintDialogModel::Print);
+            };
+            const QStringList before = jobs(job.queue);
+            printMap(ui, dialog, sampleMap(job.map.width(), job.map.height()), data.filePath(QStringLiteral("k")));
+            QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.messages.join(QLatin1Char('\n'))));
+            const QString pdf = waitForJob(job.queue, before);
+            QVERIFY2(!pdf.isEmpty(), qPrintable(job.queue));
+            const QRectF got = printedMapPoints(pdf);
+            const QString where = QStringLiteral("%1: %2,%3 %4x%5").arg(job.queue).arg(got.x()).arg(got.y())
+                                      .arg(got.width()).arg(got.height());
+            const auto near = [](double a, double b) { return std::abs(a - b) <= 1.5; };
+            QVERIFY2(near(got.x(), job.placed.x()) && near(got.y(), job.placed.y())
+                         && near(got.width(), job.placed.width()) && near(got.height(), job.placed.height()),
+                     qPrintable(where));
+        }
+    }
+
     void refusedJobIsToldNotPrinted()
     {
         QVERIFY(run(QStringLiteral("bash"), {script_, QStringLiteral("queue"), cups_.path(), QStringLiteral("kelvexa-closed")}).code == 0);
@@ -685,6 +903,68 @@ private slots:
         printMap(ui, dialog, sampleMap(64, 64), data.filePath(QStringLiteral("k")));
         QCOMPARE(ui.messages, QStringList{QStringLiteral("印刷|") + printFailedText()});
         QVERIFY(jobs(QStringLiteral("kelvexa-closed")).isEmpty());
+    }
+
+    // A scheduler that stops answering: every call ends by its time limit,
+    // the program's own events go on meanwhile, the user is told, and
+    // nothing prints once it wakes up.
+    void silentSchedulerNeverHangsNorPrintsLater()
+    {
+        const qint64 pid = readAll(cups_.filePath(QStringLiteral("cupsd.pid"))).trimmed().toLongLong();
+        QVERIFY(pid > 0);
+        QTemporaryDir data;
+        const QString settings = data.filePath(QStringLiteral("k"));
+        QueueInteraction ui;
+        PrintDialogModel loaded;
+        ui.script = [](PrintDialogModel &d) { d.close(PrintDialogModel::Cancel); };
+        printMap(ui, loaded, sampleMap(64, 64), settings);
+        QVERIFY(loaded.loaded());
+        const QByteArray pdf = printJobPdf(sampleMap(64, 64), 1, printerPageLayout({}, false), 600);
+        const QStringList before = jobs(kQueue600);
+
+        QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
+        auto resume = qScopeGuard([pid] { ::kill(pid_t(pid), SIGCONT); });
+        int ticks = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        tick.start(100);
+        const QString failed = QStringLiteral("印刷|") + printFailedText();
+        QElapsedTimer t;
+
+        // The first press: no list, so no dialog, and the next press asks again.
+        t.start();
+        PrintDialogModel fresh;
+        printMap(ui, fresh, sampleMap(64, 64), settings);
+        QCOMPARE(ui.messages, QStringList{failed});
+        QVERIFY(!fresh.loaded());
+        QVERIFY2(t.elapsed() < printqueue::kListTimeoutMs + 2000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY(ticks >= 20);
+
+        // "印刷開始" in the dialog made while it still answered.
+        ui.messages.clear();
+        ticks = 0;
+        t.restart();
+        ui.script = [](PrintDialogModel &d) {
+            d.pickPrinter(int(d.printers().indexOf(kQueue600)));
+            d.close(PrintDialogModel::Print);
+        };
+        printMap(ui, loaded, sampleMap(64, 64), settings);
+        QCOMPARE(ui.messages, QStringList{failed});
+        QVERIFY2(t.elapsed() < printqueue::kListTimeoutMs + 2000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY(ticks >= 20);
+
+        // A job handed over while it sleeps is refused in time.
+        t.restart();
+        QVERIFY(!printqueue::sendPdf(kQueue600, pdf, QStringLiteral("kelvexa"), {}, 2000));
+        QVERIFY2(t.elapsed() < 4000, qPrintable(QString::number(t.elapsed())));
+
+        resume.dismiss();
+        QCOMPARE(::kill(pid_t(pid), SIGCONT), 0);
+        QTest::qWait(5000);
+        QCOMPARE(jobs(kQueue600), before);
+        // And it prints again as it should.
+        QVERIFY(printqueue::sendPdf(kQueue600, pdf, QStringLiteral("kelvexa")));
+        QVERIFY(!waitForJob(kQueue600, before).isEmpty());
     }
 };
 

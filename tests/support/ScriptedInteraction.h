@@ -71,6 +71,8 @@ public:
 
     QStringList printers;
     QString defaultPrinter;
+    // The print system does not answer: no list of printers.
+    bool printSystemSilent = false;
     // Answers the print dialog; unscripted, it presses "印刷開始".
     std::function<void(PrintDialogModel &)> printDialogScript;
     int printDialogRuns = 0;
@@ -176,8 +178,12 @@ public:
         else
             dialog.close(PrintDialogModel::Print);
     }
-    QStringList printerNames() override { return printers; }
-    QString defaultPrinterName() override { return defaultPrinter; }
+    std::optional<Printers> listPrinters() override
+    {
+        if (printSystemSilent)
+            return std::nullopt;
+        return Printers{printers, defaultPrinter};
+    }
     void showPrinterProperties(const QString &printer) override { propertiesShown << printer; }
     bool printMap(const PrintJob &job) override
     {

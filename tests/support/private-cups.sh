@@ -5,9 +5,12 @@
 #
 #   private-cups.sh start DIR [PID]    start the scheduler (socket DIR/cups.sock);
 #                                      it stops by itself when process PID ends
-#   private-cups.sh queue DIR NAME [default]
+#   private-cups.sh queue DIR NAME [default|-] [DPI LEFT TOP RIGHT BOTTOM]
 #                                      add a queue whose jobs land, as sent, in
-#                                      DIR/out/NAME/job-ID.pdf
+#                                      DIR/out/NAME/job-ID.pdf; with the numbers,
+#                                      an A4 printer described by a PPD of its
+#                                      own: that one resolution and those
+#                                      unprintable margins in points
 #   private-cups.sh stop DIR           stop the scheduler
 set -euo pipefail
 export PATH="$PATH:/usr/sbin:/sbin"
@@ -101,8 +104,57 @@ CONF
     ;;
 queue)
     name=${3:?queue name}
-    # A raw queue: the job reaches the backend as the program made it.
-    lpadmin -p "$name" -E -v "jobfolder:$dir/out/$name" -m raw 2>&1 | grep -v "deprecated" >&2 || true
+    if [ $# -ge 9 ]; then
+        # The printer says what it can do through its PPD, and takes PDF as
+        # it is: the "-" filter hands the job to the backend untouched.
+        ppd="$dir/conf/$name-description.ppd"
+        awk -v dpi="$5" -v l="$6" -v t="$7" -v r="$8" -v b="$9" -v name="$name" 'BEGIN {
+            print "*PPD-Adobe: \"4.3\""
+            print "*FormatVersion: \"4.3\""
+            print "*FileVersion: \"1.0\""
+            print "*LanguageVersion: English"
+            print "*LanguageEncoding: ISOLatin1"
+            print "*PCFileName: \"KELVEXA.PPD\""
+            print "*Manufacturer: \"Test\""
+            print "*Product: \"(" name ")\""
+            print "*ModelName: \"" name "\""
+            print "*ShortNickName: \"" name "\""
+            print "*NickName: \"" name "\""
+            print "*PSVersion: \"(3010.000) 0\""
+            print "*LanguageLevel: \"3\""
+            print "*ColorDevice: True"
+            print "*DefaultColorSpace: RGB"
+            print "*FileSystem: False"
+            print "*Throughput: \"1\""
+            print "*LandscapeOrientation: Plus90"
+            print "*TTRasterizer: Type42"
+            print "*cupsVersion: 2.4"
+            print "*cupsFilter2: \"application/pdf application/vnd.cups-pdf 0 -\""
+            print "*OpenUI *PageSize/Media Size: PickOne"
+            print "*OrderDependency: 10 AnySetup *PageSize"
+            print "*DefaultPageSize: A4"
+            print "*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\""
+            print "*CloseUI: *PageSize"
+            print "*OpenUI *PageRegion/Media Size: PickOne"
+            print "*OrderDependency: 10 AnySetup *PageRegion"
+            print "*DefaultPageRegion: A4"
+            print "*PageRegion A4/A4: \"<</PageSize[595 842]>>setpagedevice\""
+            print "*CloseUI: *PageRegion"
+            print "*DefaultImageableArea: A4"
+            printf "*ImageableArea A4/A4: \"%s %s %s %s\"\n", l, b, 595 - r, 842 - t
+            print "*DefaultPaperDimension: A4"
+            print "*PaperDimension A4/A4: \"595 842\""
+            print "*OpenUI *Resolution/Resolution: PickOne"
+            print "*OrderDependency: 10 AnySetup *Resolution"
+            print "*DefaultResolution: " dpi "dpi"
+            printf "*Resolution %sdpi/%s DPI: \"<</HWResolution[%s %s]>>setpagedevice\"\n", dpi, dpi, dpi, dpi
+            print "*CloseUI: *Resolution"
+        }' >"$ppd"
+        lpadmin -p "$name" -E -v "jobfolder:$dir/out/$name" -P "$ppd" 2>&1 | grep -v "deprecated" >&2 || true
+    else
+        # A raw queue: the job reaches the backend as the program made it.
+        lpadmin -p "$name" -E -v "jobfolder:$dir/out/$name" -m raw 2>&1 | grep -v "deprecated" >&2 || true
+    fi
     lpstat -p "$name" >/dev/null
     if [ "${4:-}" = default ]; then lpadmin -d "$name"; fi
     ;;
