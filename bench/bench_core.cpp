@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/QtInteraction.h"
 #include "picture/PictureView.h"
+#include "BenchSupport.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -27,30 +28,39 @@ void waitExposed(QWidget &w)
 }
 
 // The baseline: a minimal window showing a 2048 x 2048 picture in a scroll area.
+void showMinimalWindow()
+{
+    QImage img(2048, 2048, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QScrollArea area;
+    auto *label = new QLabel;
+    label->setPixmap(QPixmap::fromImage(img));
+    area.setWidget(label);
+    area.resize(1280, 1000);
+    waitExposed(area);
+}
+
 void BM_MinimalWindow(benchmark::State &state)
 {
-    for (auto _ : state) {
-        QImage img(2048, 2048, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        QScrollArea area;
-        auto *label = new QLabel;
-        label->setPixmap(QPixmap::fromImage(img));
-        area.setWidget(label);
-        area.resize(1280, 1000);
-        waitExposed(area);
-    }
+    for (auto _ : state)
+        showMinimalWindow();
 }
 BENCHMARK(BM_MinimalWindow)->Unit(benchmark::kMillisecond);
 
+// The editor's window from nothing to shown, against the bare window beside
+// it: x_floor is the figure to read.
 void BM_EditorStartUp(benchmark::State &state)
 {
     QTemporaryDir home;
     SilentInteraction ui;
-    for (auto _ : state) {
-        MainWindow w(ui, QStringLiteral(KELVEXA_APP_DIR), home.path(), home.path());
-        w.resize(1280, 1000);
-        waitExposed(w);
-    }
+    bench::againstFloor(
+        state,
+        [&] {
+            MainWindow w(ui, QStringLiteral(KELVEXA_APP_DIR), home.path(), home.path());
+            w.resize(1280, 1000);
+            waitExposed(w);
+        },
+        showMinimalWindow);
 }
 BENCHMARK(BM_EditorStartUp)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include "app/Editor.h"
 #include "edit/CellCommands.h"
 #include "edit/RangeCommands.h"
+#include "picture/Raster.h"
 #include "support/ScriptedInteraction.h"
 #include "BenchSupport.h"
 
@@ -60,23 +61,62 @@ void BM_CopyMapPixelsColdBuffers(benchmark::State &state)
     }
 }
 
+// The floor of every whole-map command: a plain copy of the map's pixels.
+auto copyOf(const QImage &map)
+{
+    return [&map] {
+        QImage copy = map.copy();
+        benchmark::DoNotOptimize(copy.constBits());
+    };
+}
+
+// The whole command: the undo record, the busy pointer, the rewrite of the
+// map around the range and the kernel. x_floor is its time over a copy.
 void BM_TransformRange(benchmark::State &state)
 {
     Session s;
     const auto kind = raster::Transform(state.range(0));
-    for (auto _ : state) {
-        TransformRange(s.ed->ctx, kind);
-        benchmark::DoNotOptimize(s.ed->canvas.mapPicture.Image().constBits());
-    }
+    bench::againstFloor(
+        state,
+        [&] {
+            TransformRange(s.ed->ctx, kind);
+            benchmark::DoNotOptimize(s.ed->canvas.mapPicture.Image().constBits());
+        },
+        copyOf(s.ed->canvas.mapPicture.Image()));
+}
+
+// The kernel alone, outside the editor: the whole map turned or mirrored
+// into a buffer of its own, against copying the map into another such buffer.
+void BM_TransformKernel(benchmark::State &state)
+{
+    bench::ensureApplication();
+    const auto kind = raster::Transform(state.range(0));
+    const QImage map = bench::busyPicture(kSide, kSide);
+    QImage out(map.size(), QImage::Format_RGB32), copied(map.size(), QImage::Format_RGB32);
+    out.fill(0);
+    copied.fill(0);
+    bench::againstFloor(
+        state,
+        [&] {
+            raster::transformInto(out, QPoint(0, 0), map, map.rect(), kind);
+            benchmark::DoNotOptimize(out.constBits());
+        },
+        [&] {
+            std::memcpy(copied.bits(), map.constBits(), size_t(map.sizeInBytes()));
+            benchmark::DoNotOptimize(copied.constBits());
+        });
 }
 
 void BM_TileSelectedIcon(benchmark::State &state)
 {
     Session s;
-    for (auto _ : state) {
-        TileSelectedIcon(s.ed->ctx);
-        benchmark::DoNotOptimize(s.ed->canvas.mapPicture.Image().constBits());
-    }
+    bench::againstFloor(
+        state,
+        [&] {
+            TileSelectedIcon(s.ed->ctx);
+            benchmark::DoNotOptimize(s.ed->canvas.mapPicture.Image().constBits());
+        },
+        copyOf(s.ed->canvas.mapPicture.Image()));
 }
 
 void BM_CopyRange(benchmark::State &state)
@@ -94,6 +134,12 @@ void BM_CopyRange(benchmark::State &state)
 BENCHMARK(BM_CopyMapPixels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyMapPixelsColdBuffers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransformRange)
+    ->Arg(int(raster::Transform::Turn))
+    ->Arg(int(raster::Transform::MirrorLeftRight))
+    ->Arg(int(raster::Transform::MirrorTopBottom))
+    ->ArgName("kind")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransformKernel)
     ->Arg(int(raster::Transform::Turn))
     ->Arg(int(raster::Transform::MirrorLeftRight))
     ->Arg(int(raster::Transform::MirrorTopBottom))

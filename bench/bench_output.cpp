@@ -9,6 +9,7 @@
 #include "output/Output.h"
 #include "output/Printing.h"
 #include "support/ScriptedInteraction.h"
+#include "BenchSupport.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -141,33 +142,49 @@ Fixture &fixture()
     return f;
 }
 
+// Qt's own writer, file and all: the floor of the save command.
+void writeWithQt(const QImage &map, const QString &path)
+{
+    QImageWriter writer(path, "png");
+    benchmark::DoNotOptimize(writer.write(map));
+}
+
+// Qt's own reader: the floor of the open command.
+void readWithQt(const QString &path)
+{
+    QImageReader reader(path);
+    QImage img = reader.read();
+    benchmark::DoNotOptimize(img.constBits());
+}
+
+// The whole "保存" command as PNG, against Qt's writer on the same map; the
+// byte counts show both files are the same size.
 void BM_SavePng_SaveMapFile(benchmark::State &state)
 {
     Fixture &f = fixture();
     f.ui.file = f.dir.filePath(QStringLiteral("ours.png"));
     f.ui.type = 1;
-    for (auto _ : state)
-        SaveMapFile(f.ed->ctx);
+    const QString qt = f.dir.filePath(QStringLiteral("qt.png"));
+    bench::againstFloor(state, [&] { SaveMapFile(f.ed->ctx); }, [&] { writeWithQt(f.map, qt); });
     state.counters["bytes"] = double(QFile(f.ui.file).size());
+    state.counters["floor_bytes"] = double(QFile(qt).size());
 }
 
 void BM_SavePng_QImageWriter(benchmark::State &state)
 {
     Fixture &f = fixture();
     const QString path = f.dir.filePath(QStringLiteral("qt.png"));
-    for (auto _ : state) {
-        QImageWriter writer(path, "png");
-        benchmark::DoNotOptimize(writer.write(f.map));
-    }
+    for (auto _ : state)
+        writeWithQt(f.map, path);
     state.counters["bytes"] = double(QFile(path).size());
 }
 
+// The whole "開く" command on a 2048 x 2048 PNG, against Qt's reader.
 void BM_OpenPng_OpenPictureAsMap(benchmark::State &state)
 {
     Fixture &f = fixture();
     f.ui.file = f.png;
-    for (auto _ : state)
-        OpenPictureAsMap(f.ed->ctx);
+    bench::againstFloor(state, [&] { OpenPictureAsMap(f.ed->ctx); }, [&] { readWithQt(f.png); });
     if (f.ed->canvas.mapPicture.Image() != f.map)
         state.SkipWithError("opened map differs from the saved one");
 }
@@ -176,18 +193,15 @@ void BM_OpenPng_LoadPngPicture(benchmark::State &state)
 {
     Fixture &f = fixture();
     Picture picture;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(LoadPngPicture(picture, f.png));
+    bench::againstFloor(state, [&] { benchmark::DoNotOptimize(LoadPngPicture(picture, f.png)); },
+                        [&] { readWithQt(f.png); });
 }
 
 void BM_OpenPng_QImageReader(benchmark::State &state)
 {
     Fixture &f = fixture();
-    for (auto _ : state) {
-        QImageReader reader(f.png);
-        QImage img = reader.read();
-        benchmark::DoNotOptimize(img.constBits());
-    }
+    for (auto _ : state)
+        readWithQt(f.png);
 }
 
 // The print job for three copies of the largest map, A4 portrait at

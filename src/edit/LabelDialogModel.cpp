@@ -45,7 +45,7 @@ LabelDialogModel::LabelDialogModel(QStringList faces)
     faceIndex_ = int(faces_.indexOf(QStringLiteral("ＭＳ ゴシック")));
     if (faceIndex_ < 0 && !faces_.isEmpty())
         faceIndex_ = 0;
-    UpdateLabel();
+    // The label and its preview are drawn when first asked for.
 }
 
 QStringList LabelDialogModel::sizes()
@@ -172,9 +172,33 @@ void LabelDialogModel::UpdateLabel()
 void LabelDialogModel::RenderLabel()
 {
     buffer_ = label::RenderLabel(text_, style());
+    rendered_ = true;
+}
+
+const QImage &LabelDialogModel::renderedBuffer() const
+{
+    if (!rendered_) {
+        buffer_ = label::RenderLabel(text_, style());
+        rendered_ = true;
+    }
+    return buffer_;
+}
+
+const QImage &LabelDialogModel::preview() const
+{
+    if (preview_.isNull())
+        paintPreview();
+    return preview_;
 }
 
 void LabelDialogModel::RefreshLabelPreview()
+{
+    paintPreview();
+    if (onChanged)
+        onChanged();
+}
+
+void LabelDialogModel::paintPreview() const
 {
     if (preview_.size() != QSize(kPreviewSize, kPreviewSize))
         preview_ = QImage(kPreviewSize, kPreviewSize, QImage::Format_RGB32);
@@ -192,11 +216,9 @@ void LabelDialogModel::RefreshLabelPreview()
     }
     const QPoint anchor = previewAnchor();
     if (vertical_)
-        label::StampLabelVertical(preview_, anchor.x(), anchor.y(), buffer_, alignment_);
+        label::StampLabelVertical(preview_, anchor.x(), anchor.y(), renderedBuffer(), alignment_);
     else
-        label::StampLabelHorizontal(preview_, anchor.x(), anchor.y(), buffer_, alignment_);
-    if (onChanged)
-        onChanged();
+        label::StampLabelHorizontal(preview_, anchor.x(), anchor.y(), renderedBuffer(), alignment_);
 }
 
 void LabelDialogModel::show(MapCanvas &canvas, UndoRing &undo)
@@ -204,7 +226,8 @@ void LabelDialogModel::show(MapCanvas &canvas, UndoRing &undo)
     canvas_ = &canvas;
     undo_ = &undo;
     visible_ = true;
-    // The buffer is current: every setting made before showing re-rendered it.
+    // The buffer is current: every setting made before showing re-rendered
+    // it, or it is rendered now for the first time.
     RefreshLabelPreview();
 }
 
@@ -217,9 +240,9 @@ void LabelDialogModel::ApplyLabel()
     const QPoint at = canvas_->cursorPos();
     QImage &map = canvas_->mapPicture.mutableImage();
     if (vertical_)
-        label::StampLabelVertical(map, at.x(), at.y(), buffer_, alignment_);
+        label::StampLabelVertical(map, at.x(), at.y(), renderedBuffer(), alignment_);
     else
-        label::StampLabelHorizontal(map, at.x(), at.y(), buffer_, alignment_);
+        label::StampLabelHorizontal(map, at.x(), at.y(), renderedBuffer(), alignment_);
 }
 
 void LabelDialogModel::ok()

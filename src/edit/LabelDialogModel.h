@@ -75,9 +75,9 @@ public:
     bool roadNumberMode() const;
 
     // The label buffer and the preview, 365 x 365 without its border.
-    const QImage &buffer() const { return buffer_; }
-    QSize measured() const { return buffer_.size() - QSize(2, 2); }
-    const QImage &preview() const { return preview_; }
+    const QImage &buffer() const { return renderedBuffer(); }
+    QSize measured() const { return renderedBuffer().size() - QSize(2, 2); }
+    const QImage &preview() const;
     // Where the cursor cell lies in the preview.
     static QPoint previewAnchor();
 
@@ -99,6 +99,11 @@ public:
 
 private:
     void hide();
+    // The label as the settings give it, rendered on first need: nothing
+    // shows it before the dialog opens, and its font is the start-up's
+    // costliest text.
+    const QImage &renderedBuffer() const;
+    void paintPreview() const;
 
     QStringList faces_;
     int faceIndex_ = -1;
@@ -113,8 +118,9 @@ private:
     QString rememberedBackground_ = QStringLiteral("&H00808080&");
     Colour lastChosen_ = kBlack;
 
-    QImage buffer_;
-    QImage preview_;
+    mutable QImage buffer_;
+    mutable bool rendered_ = false;
+    mutable QImage preview_;
     MapCanvas *canvas_ = nullptr;
     UndoRing *undo_ = nullptr;
     bool visible_ = false;

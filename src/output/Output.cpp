@@ -6,6 +6,7 @@
 #include "picture/PictureFile.h"
 
 #include <QFileInfo>
+#include <optional>
 
 namespace {
 
@@ -60,18 +61,36 @@ void SaveMapFile(EditContext &ctx)
     }
 }
 
-bool LoadPngPicture(Picture &picture, const QString &fileName)
+namespace {
+
+// LoadPngPicture, handing back the size the header gave (before the map's
+// limit), so the open command need not read the header a second time.
+std::optional<QSize> loadPng(Picture &picture, const QString &fileName)
 {
     const std::optional<QSize> header = readPngHeaderSize(fileName);
     if (!header)
-        return false;
+        return std::nullopt;
     const QSize size = header->boundedTo(QSize(kMaxLoadedSide, kMaxLoadedSide));
     const QImage image = picturefile::decode(fileName, "png", size);
     if (image.isNull())
-        return false;
-    picture.Resize(size.width(), size.height());
-    picture.SetPicture(image, false);
-    return true;
+        return std::nullopt;
+    if (image.size() == size) {
+        // The usual case: the decoded picture is the whole picture, and it
+        // becomes the picture's image as it is, without a cleared canvas of
+        // the same size to draw it into first.
+        picture.SetPicture(image, true);
+    } else {
+        picture.Resize(size.width(), size.height());
+        picture.SetPicture(image, false);
+    }
+    return header;
+}
+
+} // namespace
+
+bool LoadPngPicture(Picture &picture, const QString &fileName)
+{
+    return loadPng(picture, fileName).has_value();
 }
 
 void OpenPictureAsMap(EditContext &ctx)
@@ -91,15 +110,13 @@ void OpenPictureAsMap(EditContext &ctx)
 bool OpenPictureFileAsMap(EditContext &ctx, const QString &name)
 {
     Picture &scratch = ctx.outputPicture;
-    scratch.Clear();
     bool loaded = false;
     std::optional<QSize> pngSize;
     if (isPngName(name)) {
-        loaded = LoadPngPicture(scratch, name);
         // A width whose lower 16 bits are 0 leaves a picture with no pixels,
         // but its height still sizes the map.
-        if (loaded)
-            pngSize = readPngHeaderSize(name);
+        pngSize = loadPng(scratch, name);
+        loaded = pngSize.has_value();
     } else {
         const QImage image = picturefile::decode(name, QByteArray(), QSize(kMaxLoadedSide, kMaxLoadedSide));
         if (!image.isNull()) {
@@ -107,7 +124,12 @@ bool OpenPictureFileAsMap(EditContext &ctx, const QString &name)
             loaded = true;
         }
     }
+    // The scratch picture starts each open cleared. A loaded picture
+    // replaces all of it, so only a failed load leaves the clearing to see.
+    scratch.CurrentX = 0;
+    scratch.CurrentY = 0;
     if (!loaded) {
+        scratch.Clear();
         // The map is untouched; say so rather than leave the user wondering
         // whether anything happened.
         ctx.say(QStringLiteral("読み込めません"), Interaction::Icon::Warning);
@@ -116,10 +138,13 @@ bool OpenPictureFileAsMap(EditContext &ctx, const QString &name)
 
     const QSize size = mapSizeForPicture(pngSize ? *pngSize : scratch.size());
     scratch.Resize(size.width(), size.height());
+    // The map takes the scratch picture's size and every one of its pixels,
+    // so it takes the image itself: no map-sized canvas is made, cleared and
+    // drawn over on the way.
     Picture &map = ctx.canvas.mapPicture;
-    ctx.canvas.resizeMap(size.width(), size.height());
-    map.Clear();
-    map.SetPicture(scratch.Image(), false);
+    map.SetPicture(scratch.Image(), true);
+    map.CurrentX = 0;
+    map.CurrentY = 0;
     return true;
 }
 

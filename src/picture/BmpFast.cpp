@@ -1,5 +1,7 @@
 #include "picture/BmpFast.h"
 
+#include <QtEndian>
+
 #include <cstdint>
 #include <cstring>
 
@@ -41,7 +43,22 @@ QImage decodePlainBmp(const QByteArray &data)
     for (int y = 0; y < height; ++y) {
         const uchar *src = d + offset + stride * (bottomUp ? height - 1 - y : y);
         auto *dst = reinterpret_cast<QRgb *>(img.scanLine(y));
-        for (int x = 0; x < width; ++x, src += step)
+        int x = 0;
+        if (bpp == 24) {
+            // Four pixels from three 32-bit words: the sheets the palette
+            // shows at start-up are half a million 24-bit pixels, and byte by
+            // byte their reading was a tenth of the start-up.
+            for (; x + 4 <= width; x += 4, src += 12) {
+                const std::uint32_t w0 = qFromLittleEndian<quint32>(src);
+                const std::uint32_t w1 = qFromLittleEndian<quint32>(src + 4);
+                const std::uint32_t w2 = qFromLittleEndian<quint32>(src + 8);
+                dst[x] = 0xFF000000u | w0;
+                dst[x + 1] = 0xFF000000u | (w0 >> 24) | (w1 << 8);
+                dst[x + 2] = 0xFF000000u | (w1 >> 16) | (w2 << 16);
+                dst[x + 3] = 0xFF000000u | (w2 >> 8);
+            }
+        }
+        for (; x < width; ++x, src += step)
             dst[x] = 0xFF000000u | (std::uint32_t(src[2]) << 16) | (std::uint32_t(src[1]) << 8) | src[0];
     }
     return img;

@@ -227,8 +227,24 @@ void Picture::Resize(int width, int height)
     height = std::max(height, 0);
     if (width == img_.width() && height == img_.height())
         return;
+    // One pass: each row takes what is kept of the old row, then the back
+    // colour to its end, instead of clearing the whole picture first and
+    // copying the old one over it.
     QImage grown(width, height, QImage::Format_RGB32);
-    grown.fill(toRgb(BackColor));
-    blit(grown, img_.rect(), img_, img_.rect());
-    img_ = grown;
+    if (grown.isNull()) {
+        img_ = grown;
+        return;
+    }
+    const QRgb back = toRgb(BackColor);
+    const int keptWidth = std::min(width, img_.width()), keptHeight = std::min(height, img_.height());
+    for (int y = 0; y < height; ++y) {
+        auto *to = reinterpret_cast<QRgb *>(grown.scanLine(y));
+        int x = 0;
+        if (y < keptHeight) {
+            std::memcpy(to, img_.constScanLine(y), size_t(keptWidth) * sizeof(QRgb));
+            x = keptWidth;
+        }
+        std::fill(to + x, to + width, back);
+    }
+    img_ = std::move(grown);
 }

@@ -29,63 +29,79 @@ struct Quarter {
 
     const QRgb *from(int x, int y) const { return src + qsizetype(rowBase - x) * ss + (colBase + y); }
 
+    void plainBlock(int x0, int y0, int x1, int y1) const
+    {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                dst[qsizetype(y) * ds + x] = *from(x, y);
+    }
+
     // The output rectangle [x0, x1) x [y0, y1).
     void turnBlock(int x0, int y0, int x1, int y1) const
     {
 #if defined(__SSE2__) || defined(_M_X64)
-        // Whole 4 x 4 squares: four source rows loaded, transposed in registers.
+        // Whole 4 x 4 squares: four source rows loaded, transposed in
+        // registers, stored as four output rows.
         const int fx = x0 + (x1 - x0) / 4 * 4, fy = y0 + (y1 - y0) / 4 * 4;
         for (int y = y0; y < fy; y += 4) {
+            QRgb *out = dst + qsizetype(y) * ds;
             for (int x = x0; x < fx; x += 4) {
-                const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from(x, y)));
-                const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from(x + 1, y)));
-                const __m128i a2 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from(x + 2, y)));
-                const __m128i a3 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from(x + 3, y)));
+                const QRgb *in = from(x, y);
+                const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+                const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in - ss));
+                const __m128i a2 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in - 2 * ss));
+                const __m128i a3 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in - 3 * ss));
                 const __m128i t0 = _mm_unpacklo_epi32(a0, a1), t1 = _mm_unpacklo_epi32(a2, a3);
                 const __m128i t2 = _mm_unpackhi_epi32(a0, a1), t3 = _mm_unpackhi_epi32(a2, a3);
-                QRgb *out = dst + qsizetype(y) * ds + x;
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi64(t0, t1));
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + ds), _mm_unpackhi_epi64(t0, t1));
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 2 * ds), _mm_unpacklo_epi64(t2, t3));
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 3 * ds), _mm_unpackhi_epi64(t2, t3));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), _mm_unpacklo_epi64(t0, t1));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + ds + x), _mm_unpackhi_epi64(t0, t1));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 2 * ds + x), _mm_unpacklo_epi64(t2, t3));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 3 * ds + x), _mm_unpackhi_epi64(t2, t3));
             }
         }
         // The ragged right and bottom strips, pixel by pixel.
-        for (int y = y0; y < y1; ++y)
-            for (int x = (y < fy ? fx : x0); x < x1; ++x)
-                dst[qsizetype(y) * ds + x] = *from(x, y);
+        if (fx < x1)
+            plainBlock(fx, y0, x1, fy);
+        if (fy < y1)
+            plainBlock(x0, fy, x1, y1);
 #else
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                dst[qsizetype(y) * ds + x] = *from(x, y);
+        plainBlock(x0, y0, x1, y1);
 #endif
     }
+
+    // Output rectangle [x0, x1) x [y0, y1) in 16 x 16 blocks inside 256 x
+    // 256 tiles. A block reads sixteen source rows one cache line each and
+    // writes sixteen output rows one line each, every line whole. On the
+    // largest map the rows are 8 KB apart: all sixteen fall into one
+    // first-level cache set, so the block's reuse comes from the second
+    // level, where 8 KB apart still spreads them over sixteen sets. Taller
+    // blocks gain nothing there, narrower ones write half lines, and
+    // streaming the output past the caches measured slower on a busy machine
+    // (bench_edit's kernel figures).
+    void turn(int x0, int y0, int x1, int y1) const
+    {
+        constexpr int tile = 256, block = 16;
+        for (int by = y0; by < y1; by += tile) {
+            const int ey = std::min(by + tile, y1);
+            for (int bx = x0; bx < x1; bx += tile) {
+                const int ex = std::min(bx + tile, x1);
+                for (int yb = by; yb < ey; yb += block)
+                    for (int xb = bx; xb < ex; xb += block)
+                        turnBlock(xb, yb, std::min(xb + block, ex), std::min(yb + block, ey));
+            }
+        }
+    }
 };
+
 } // namespace
 
 QImage turnedClockwise(const QImage &square)
 {
     const QImage src = asRgb32(square);
-    const int n = src.width();
-    QImage out(n, n, QImage::Format_RGB32);
-    if (n == 0 || src.height() != n)
+    if (src.isNull() || src.height() != src.width())
         return src;
-    const auto *s = reinterpret_cast<const QRgb *>(src.constBits());
-    auto *d = reinterpret_cast<QRgb *>(out.bits());
-    const qsizetype ss = src.bytesPerLine() / 4, ds = out.bytesPerLine() / 4;
-    // Tiled so that both the rows read and the rows written stay in cache.
-    constexpr int tile = 64;
-    for (int by = 0; by < n; by += tile) {
-        const int ey = std::min(by + tile, n);
-        for (int bx = 0; bx < n; bx += tile) {
-            const int ex = std::min(bx + tile, n);
-            for (int y = by; y < ey; ++y) {
-                QRgb *row = d + y * ds;
-                for (int x = bx; x < ex; ++x)
-                    row[x] = s[(n - 1 - x) * ss + y];
-            }
-        }
-    }
+    QImage out(src.size(), QImage::Format_RGB32);
+    transformInto(out, QPoint(0, 0), src, src.rect(), Transform::Turn);
     return out;
 }
 
@@ -93,12 +109,7 @@ QImage mirroredLeftRight(const QImage &img)
 {
     const QImage src = asRgb32(img);
     QImage out(src.size(), QImage::Format_RGB32);
-    const int w = src.width();
-    for (int y = 0; y < src.height(); ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(src.constScanLine(y));
-        auto *to = reinterpret_cast<QRgb *>(out.scanLine(y));
-        std::reverse_copy(from, from + w, to);
-    }
+    transformInto(out, QPoint(0, 0), src, src.rect(), Transform::MirrorLeftRight);
     return out;
 }
 
@@ -106,10 +117,7 @@ QImage mirroredTopBottom(const QImage &img)
 {
     const QImage src = asRgb32(img);
     QImage out(src.size(), QImage::Format_RGB32);
-    const int h = src.height();
-    const size_t bytes = size_t(src.width()) * sizeof(QRgb);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(out.scanLine(y), src.constScanLine(h - 1 - y), bytes);
+    transformInto(out, QPoint(0, 0), src, src.rect(), Transform::MirrorTopBottom);
     return out;
 }
 
@@ -191,44 +199,35 @@ void transformInto(QImage &dst, QPoint at, const QImage &src, QRect srcRect, Tra
     const int w = srcRect.width(), h = srcRect.height();
 
     switch (kind) {
-    case Transform::MirrorLeftRight:
+    case Transform::MirrorLeftRight: {
+        // Output column u shows source column w - 1 - u. The compiler turns
+        // reverse_copy into four-pixel loads reversed by one shuffle (pshufd)
+        // already, so a hand-written one would add nothing.
+        const int u1 = v.right() - at.x();
         for (int y = v.top(); y <= v.bottom(); ++y) {
-            // Output column u shows source column w - 1 - u.
-            const auto *from = reinterpret_cast<const QRgb *>(s.constScanLine(sy0 + y - at.y())) + sx0;
-            auto *to = reinterpret_cast<QRgb *>(dst.scanLine(y));
-            const int u0 = v.left() - at.x(), u1 = v.right() - at.x();
-            std::reverse_copy(from + (w - 1 - u1), from + (w - u0), to + v.left());
+            const auto *from = reinterpret_cast<const QRgb *>(s.constScanLine(sy0 + y - at.y())) + sx0 + (w - 1 - u1);
+            std::reverse_copy(from, from + v.width(), reinterpret_cast<QRgb *>(dst.scanLine(y)) + v.left());
         }
-        return;
+        break;
+    }
     case Transform::MirrorTopBottom:
         for (int y = v.top(); y <= v.bottom(); ++y) {
             const auto *from = reinterpret_cast<const QRgb *>(s.constScanLine(sy0 + h - 1 - (y - at.y())));
             std::memcpy(dst.scanLine(y) + v.left() * sizeof(QRgb), from + sx0 + (v.left() - at.x()),
                         size_t(v.width()) * sizeof(QRgb));
         }
-        return;
+        break;
     case Transform::Turn: {
         // Output (u, v) shows source (v, n - 1 - u), so every output row is
-        // a source column. Walking the picture in cache-sized tiles of small
-        // blocks keeps both the rows read and the rows written in cache; the
-        // map's power-of-two row length makes larger steps thrash.
+        // a source column.
         const int n = w;
         const Quarter q{reinterpret_cast<const QRgb *>(s.constBits()),
                         s.bytesPerLine() / qsizetype(sizeof(QRgb)),
                         reinterpret_cast<QRgb *>(dst.bits()),
                         dst.bytesPerLine() / qsizetype(sizeof(QRgb)),
                         sx0 - at.y(), sy0 + n - 1 + at.x()};
-        constexpr int tile = 256, block = 16;
-        for (int by = v.top(); by <= v.bottom(); by += tile) {
-            const int ey = std::min(by + tile, v.bottom() + 1);
-            for (int bx = v.left(); bx <= v.right(); bx += tile) {
-                const int ex = std::min(bx + tile, v.right() + 1);
-                for (int y0 = by; y0 < ey; y0 += block)
-                    for (int x0 = bx; x0 < ex; x0 += block)
-                        q.turnBlock(x0, y0, std::min(x0 + block, ex), std::min(y0 + block, ey));
-            }
-        }
-        return;
+        q.turn(v.left(), v.top(), v.right() + 1, v.bottom() + 1);
+        break;
     }
     }
 }

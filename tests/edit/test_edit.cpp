@@ -148,6 +148,8 @@ private slots:
     void turnOfOblongRangeRefused();
     void transformIntoClipsOddSizes_data();
     void transformIntoClipsOddSizes();
+    void kernelsMatchPlainLoop_data();
+    void kernelsMatchPlainLoop();
     void undoHistorySurvivesManyRangeEdits();
     void enlarge_data();
     void enlarge();
@@ -259,6 +261,56 @@ void TestEdit::transformIntoClipsOddSizes()
     const QImage expected = drawnOver(dst, at, expectedTransform(src.copy(part), Transform(kind)));
     raster::transformInto(dst, at, src, part, Transform(kind));
     COMPARE_IMAGES(dst, expected);
+}
+
+void TestEdit::kernelsMatchPlainLoop_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QRect>("part");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<QPoint>("at");
+    const int turn = int(Transform::Turn), lr = int(Transform::MirrorLeftRight), tb = int(Transform::MirrorTopBottom);
+    QTest::addRow("turn 1 x 1") << turn << QSize(3, 2) << QRect(1, 1, 1, 1) << QSize(4, 4) << QPoint(3, 0);
+    QTest::addRow("mirror LR 1 x 1") << lr << QSize(1, 1) << QRect(0, 0, 1, 1) << QSize(1, 1) << QPoint(0, 0);
+    // Several tiles with ragged blocks and squares at the far edges, placed
+    // off the four-pixel grid.
+    QTest::addRow("turn 531, three tiles and a ragged edge")
+        << turn << QSize(540, 537) << QRect(3, 2, 531, 531) << QSize(600, 560) << QPoint(5, 1);
+    QTest::addRow("turn 512 at the target's bottom-right edge")
+        << turn << QSize(512, 512) << QRect(0, 0, 512, 512) << QSize(515, 530) << QPoint(3, 18);
+    QTest::addRow("turn past left and bottom") << turn << QSize(300, 300) << QRect(0, 0, 300, 300)
+                                               << QSize(290, 310) << QPoint(-7, 250);
+    QTest::addRow("turn past right and top") << turn << QSize(301, 305) << QRect(1, 4, 297, 297)
+                                             << QSize(320, 200) << QPoint(61, -45);
+    QTest::addRow("icon turned in its sheet")
+        << turn << QSize(192, 2592) << QRect(160, 2560, 32, 32) << QSize(192, 2592) << QPoint(160, 2560);
+    QTest::addRow("mirror LR oblong, odd") << lr << QSize(310, 20) << QRect(2, 1, 301, 17) << QSize(305, 30)
+                                           << QPoint(3, 4);
+    QTest::addRow("mirror LR past both sides") << lr << QSize(301, 17) << QRect(0, 0, 301, 17)
+                                               << QSize(280, 17) << QPoint(-9, 0);
+    QTest::addRow("mirror TB tall, odd, past the bottom") << tb << QSize(17, 301) << QRect(0, 0, 17, 301)
+                                                          << QSize(40, 250) << QPoint(11, -3);
+}
+
+// Every transform kernel against the plain pixel-by-pixel loop: sizes off
+// the blocks and tiles, places off the vector width, and clipping on each
+// side, as turning a whole picture (a cell) or part of one (a range, an
+// icon in its sheet) meets them.
+void TestEdit::kernelsMatchPlainLoop()
+{
+    QFETCH(int, kind);
+    QFETCH(QSize, source);
+    QFETCH(QRect, part);
+    QFETCH(QSize, target);
+    QFETCH(QPoint, at);
+    const QImage src = noise(source.width(), source.height(), 11);
+    QImage dst = noise(target.width(), target.height(), 12);
+    const QImage expectedPart = expectedTransform(src.copy(part), Transform(kind));
+    const QImage expected = drawnOver(dst, at, expectedPart);
+    raster::transformInto(dst, at, src, part, Transform(kind));
+    COMPARE_IMAGES(dst, expected);
+    COMPARE_IMAGES(raster::transformed(src.copy(part), Transform(kind)), expectedPart);
 }
 
 void TestEdit::undoHistorySurvivesManyRangeEdits()

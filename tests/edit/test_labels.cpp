@@ -424,6 +424,11 @@ void TestLabels::defaults()
     QCOMPARE(LabelDialogModel::previewAnchor(), QPoint(166, 166));
     // 10 pt bold gothic: 13-pixel glyphs on a 14-pixel line.
     QCOMPARE(m.buffer().size(), label::measure(m.text(), label::labelFont(kGothic, 10), false) + QSize(2, 2));
+    // Drawn on first need, the label and its preview are what an update draws.
+    const QImage firstBuffer = m.buffer(), firstPreview = m.preview();
+    m.UpdateLabel();
+    QCOMPARE(m.buffer(), firstBuffer);
+    QCOMPARE(m.preview(), firstPreview);
 }
 
 void TestLabels::entries_data()

@@ -603,6 +603,8 @@ private slots:
         QTest::newRow("100x50 PNG") << QSize(100, 50) << "png" << QSize(128, 96) << true;
         QTest::newRow("3000x40 PNG") << QSize(3000, 40) << "png" << QSize(2048, 96) << true;
         QTest::newRow("96x96 PNG") << QSize(96, 96) << "png" << QSize(96, 96) << true;
+        QTest::newRow("2048x2048 PNG") << QSize(2048, 2048) << "png" << QSize(2048, 2048) << true;
+        QTest::newRow("90x2100 PNG") << QSize(90, 2100) << "png" << QSize(96, 2048) << true;
         QTest::newRow("100x50 BMP") << QSize(100, 50) << "bmp" << QSize(128, 96) << true;
         QTest::newRow("3000x40 JPEG") << QSize(3000, 40) << "jpg" << QSize(2048, 96) << false;
         QTest::newRow("2100x2200 JPEG") << QSize(2100, 2200) << "jpg" << QSize(2048, 2048) << false;
@@ -706,6 +708,7 @@ private slots:
         EditorFixture f;
         const QImage original = sampleMap();
         setMap(*f, original);
+        f->outputPicture.SetPicture(original); // as a save before would leave it
         f.ui.fileAnswers.push_back(std::make_pair(path, 1));
         f->RunToolbarCommand(ToolbarButton::Open, 1);
         QCOMPARE(f.ui.messages.size(), size_t(1));
@@ -714,6 +717,12 @@ private slots:
         QCOMPARE(f.ui.messages[0].icon, Interaction::Icon::Warning);
         QCOMPARE(f->canvas.mapPicture.Image(), original);
         QVERIFY(f->undo.empty());
+        // The output picture, the open command's scratch, is left cleared.
+        const QImage &scratch = f->outputPicture.Image();
+        QCOMPARE(scratch.size(), original.size());
+        for (int y = 0; y < scratch.height(); ++y)
+            for (int x = 0; x < scratch.width(); ++x)
+                QCOMPARE(scratch.pixel(x, y), qRgb(255, 255, 255));
     }
 
     void fifoOpensAsNothing_data()

@@ -233,6 +233,26 @@ private slots:
         QVERIFY(decodePlainBmp(huge).isNull());
     }
 
+    void plainBmpReadsEveryWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        // Whole groups of four pixels, each remainder after them, and the
+        // sheets' own width.
+        for (int w : {1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 192})
+            QTest::addRow("%d wide", w) << w;
+    }
+    void plainBmpReadsEveryWidth()
+    {
+        QFETCH(int, width);
+        const QImage img = numbered(width, 5);
+        QByteArray bytes;
+        QBuffer buf(&bytes);
+        buf.open(QIODevice::WriteOnly);
+        QVERIFY(img.save(&buf, "BMP"));
+        QCOMPARE(quint16(uchar(bytes[28]) | uchar(bytes[29]) << 8), quint16(24));
+        QCOMPARE(decodePlainBmp(bytes), img);
+    }
+
     void pngChunkLengthsAreCheckedBeforeDecoding_data()
     {
         QTest::addColumn<QByteArray>("bytes");
