@@ -66,7 +66,7 @@ void RegisterUserIconFromFile(const UserIconMenuContext &ctx, int slot)
     dlg.filter = QStringLiteral("ピクチャ (*.bmp;*.jpg;*.gif;*.ico)|*.bmp;*.jpg;*.gif;*.ico");
     if (!ctx.ui.openFile(dlg) || dlg.fileName.isEmpty())
         return;
-    const QImage icon = UserIconStore::fitted(LoadPictureFile(dlg.fileName));
+    const QImage icon = UserIconStore::fitted(UserIconStore::readPicture(dlg.fileName, picturefile::kMaxDecodedBytes));
     if (icon.isNull())
         return;
     if (!ctx.store.store(slot, icon))
