@@ -423,8 +423,6 @@ QImage read(const QString &path, const QByteArray &format, const Want &want)
     if (!header)
         return {};
     const QSize full = header->size;
-    if (qint64(full.width()) * full.height() > kMaxPixels)
-        return {};
     const bool whole = header->bytes() <= (want.fit ? want.wholeBytes : kMaxDecodedBytes);
     const QSize kept = want.fit ? full : full.boundedTo(want.size).expandedTo(QSize(1, 1));
 
@@ -441,6 +439,8 @@ QImage read(const QString &path, const QByteArray &format, const Want &want)
             return {};
         reader.setDevice(&file);
     }
+    if (qint64(full.width()) * full.height() > kMaxPixels)
+        return {};
     if (want.fit && !whole) {
         if (header->scalable) {
             // Twice the square, shrunk while decoding: the stretch onto the
