@@ -3,7 +3,7 @@ PACKAGES := cmake ninja-build g++ make qt6-base-dev qt6-qpa-plugins libgl-dev \
 	libx11-dev libjpeg-dev fonts-ipafont-gothic fonts-ipafont-mincho xvfb xauth xdotool x11-utils \
 	imagemagick file pngcheck qpdf poppler-utils xdg-utils libbenchmark-dev valgrind \
 	libcups2-dev cups-daemon cups-client \
-	qt6-translations-l10n desktop-file-utils appstream dpkg-dev icoutils
+	qt6-translations-l10n desktop-file-utils appstream dpkg-dev icoutils zlib1g-dev
 
 BUILD := build
 JOBS ?= $(shell nproc)
