@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImageWriter>
 #include <QProcess>
 #include <QtTest>
 #include <zlib.h>
@@ -170,6 +171,20 @@ QByteArray hugeBmpHeader(int side)
     return bytes;
 }
 
+// A black 6000 x 5000 JPEG: 120 MB once decoded whole.
+QByteArray largeJpeg(bool progressive)
+{
+    QImage img(6000, 5000, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(img);
+    return bytes;
+}
+
 bool writeSparse(const QString &path, const QByteArray &bytes, qint64 holeAfter)
 {
     QFile f(path);
@@ -236,6 +251,10 @@ class TestHostilePictures : public QObject {
             ok = writeSparse(path, hugePng(5790, 8), 0);
         else if (kind == QLatin1String("5790-rgba16.png"))
             ok = writeSparse(path, hugePng(5790, 16), 0);
+        else if (kind == QLatin1String("6000x5000.jpg"))
+            ok = writeSparse(path, largeJpeg(false), 0);
+        else if (kind == QLatin1String("6000x5000-progressive.jpg"))
+            ok = writeSparse(path, largeJpeg(true), 0);
         else if (kind == QLatin1String("8000-png.ico"))
             ok = writeSparse(path, icoHolding(hugePng(8000, 8)), 0);
         return ok ? path : QString();
@@ -269,6 +288,10 @@ private slots:
         QTest::newRow("icon maker, 8000² PNG in an icon") << "iconmaker" << "8000-png.ico" << refused << "ffffff ffffff";
         QTest::newRow("register, 8000² PNG in an icon") << "register" << "8000-png.ico" << "refused" << "ff00fe";
         QTest::newRow("map, 5790² PNG") << "map" << "5790-rgba8.png" << refused << "320x256 ffffff";
+        // A JPEG decoded a band at a time: shrunk for the icon, its corner for the map.
+        QTest::newRow("icon maker, 6000 x 5000 JPEG") << "iconmaker" << "6000x5000.jpg" << "read" << "000000 000000";
+        QTest::newRow("map, 6000 x 5000 JPEG") << "map" << "6000x5000.jpg" << "read" << "2048x2048 000000";
+        QTest::newRow("icon maker, progressive JPEG") << "iconmaker" << "6000x5000-progressive.jpg" << refused << "ffffff ffffff";
         // 16384² BMP of 768 MB, all holes: only the rows the command needs.
         QTest::newRow("icon maker, 16384² BMP") << "iconmaker" << "16384-holes.bmp" << "read" << "000000 000000";
         QTest::newRow("map, 16384² BMP") << "map" << "16384-holes.bmp" << "read" << "2048x2048 000000";
