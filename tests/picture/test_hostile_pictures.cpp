@@ -149,11 +149,14 @@ QByteArray icoHolding(const QByteArray &png)
     return ico + png;
 }
 
-QByteArray smallBmp()
+// Red with a blue bottom-right pixel, in 24 bits or with a colour table.
+QByteArray smallBmp(bool indexed = false)
 {
     QImage img(32, 32, QImage::Format_RGB32);
     img.fill(kRed);
     img.setPixel(31, 31, kBlue);
+    if (indexed)
+        img = img.convertToFormat(QImage::Format_Indexed8);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -241,6 +244,8 @@ class TestHostilePictures : public QObject {
         bool ok = false;
         if (kind == QLatin1String("bmp+64GB.bmp"))
             ok = writeSparse(path, smallBmp(), qint64(64) << 30);
+        else if (kind == QLatin1String("8-bit-bmp+64GB.bmp"))
+            ok = writeSparse(path, smallBmp(true), qint64(64) << 30);
         else if (kind == QLatin1String("bmp+1GB.bmp"))
             ok = writeSparse(path, smallBmp(), qint64(1) << 30);
         else if (kind == QLatin1String("small.bmp"))
@@ -279,6 +284,7 @@ private slots:
         const QString refused = QStringLiteral("読み込めません");
         // A 32 x 32 BMP followed by nothing: only what its header places is read.
         QTest::newRow("icon maker, BMP + 64 GB") << "iconmaker" << "bmp+64GB.bmp" << "read" << "ff0000 0000ff";
+        QTest::newRow("icon maker, 8-bit BMP + 64 GB") << "iconmaker" << "8-bit-bmp+64GB.bmp" << "read" << "ff0000 0000ff";
         QTest::newRow("icon maker, BMP + 1 GB") << "iconmaker" << "bmp+1GB.bmp" << "read" << "ff0000 0000ff";
         QTest::newRow("register, BMP + 64 GB") << "register" << "bmp+64GB.bmp" << "read" << "ff0000";
         QTest::newRow("map, BMP + 64 GB") << "map" << "bmp+64GB.bmp" << "read" << "96x96 ff0000";
