@@ -254,6 +254,10 @@ class TestHostilePictures : public QObject {
             ok = writeSparse(path, hugeBmpHeader(16384), qint64((16384 * 3 + 3) / 4 * 4) * 16384);
         else if (kind == QLatin1String("5790-rgba8.png"))
             ok = writeSparse(path, hugePng(5790, 8), 0);
+        else if (kind == QLatin1String("4096-rgba8.png"))
+            ok = writeSparse(path, hugePng(4096, 8), 0);
+        else if (kind == QLatin1String("2896-rgba16.png"))
+            ok = writeSparse(path, hugePng(2896, 16), 0);
         else if (kind == QLatin1String("5790-rgba16.png"))
             ok = writeSparse(path, hugePng(5790, 16), 0);
         else if (kind == QLatin1String("6000x5000.jpg"))
@@ -294,6 +298,9 @@ private slots:
         QTest::newRow("icon maker, 8000² PNG in an icon") << "iconmaker" << "8000-png.ico" << refused << "ffffff ffffff";
         QTest::newRow("register, 8000² PNG in an icon") << "register" << "8000-png.ico" << "refused" << "ff00fe";
         QTest::newRow("map, 5790² PNG") << "map" << "5790-rgba8.png" << refused << "320x256 ffffff";
+        // The largest pictures decoded whole: 64 MB once decoded.
+        QTest::newRow("map, 4096² PNG") << "map" << "4096-rgba8.png" << "read" << "2048x2048 ff0000";
+        QTest::newRow("icon maker, 2896² 16-bit PNG") << "iconmaker" << "2896-rgba16.png" << "read" << "ff0000 0000ff";
         // A JPEG decoded a band at a time: shrunk for the icon, its corner for the map.
         QTest::newRow("icon maker, 6000 x 5000 JPEG") << "iconmaker" << "6000x5000.jpg" << "read" << "000000 000000";
         QTest::newRow("map, 6000 x 5000 JPEG") << "map" << "6000x5000.jpg" << "read" << "2048x2048 000000";
