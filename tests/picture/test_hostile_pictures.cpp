@@ -254,6 +254,10 @@ class TestHostilePictures : public QObject {
             ok = writeSparse(path, hugeBmpHeader(16384), qint64((16384 * 3 + 3) / 4 * 4) * 16384);
         else if (kind == QLatin1String("5790-rgba8.png"))
             ok = writeSparse(path, hugePng(5790, 8), 0);
+        else if (kind == QLatin1String("png+64GB.png"))
+            ok = writeSparse(path, hugePng(32, 8), qint64(64) << 30);
+        else if (kind == QLatin1String("png-without-end+64GB.png"))
+            ok = writeSparse(path, hugePng(32, 8).chopped(12), qint64(64) << 30);
         else if (kind == QLatin1String("4096-rgba8.png"))
             ok = writeSparse(path, hugePng(4096, 8), 0);
         else if (kind == QLatin1String("2896-rgba16.png"))
@@ -292,6 +296,10 @@ private slots:
         QTest::newRow("icon maker, BMP + 1 GB") << "iconmaker" << "bmp+1GB.bmp" << "read" << "ff0000 0000ff";
         QTest::newRow("register, BMP + 64 GB") << "register" << "bmp+64GB.bmp" << "read" << "ff0000";
         QTest::newRow("map, BMP + 64 GB") << "map" << "bmp+64GB.bmp" << "read" << "96x96 ff0000";
+        // A PNG's chunks are walked to its end and no further; zeros are no chunk.
+        QTest::newRow("icon maker, PNG + 64 GB") << "iconmaker" << "png+64GB.png" << "read" << "ff0000 0000ff";
+        QTest::newRow("icon maker, PNG without its end + 64 GB")
+            << "iconmaker" << "png-without-end+64GB.png" << refused << "ffffff ffffff";
         // Large pictures: shrunk while decoding where the decoder can, else refused.
         QTest::newRow("icon maker, 5790² PNG") << "iconmaker" << "5790-rgba8.png" << "read" << "ff0000 0000ff";
         QTest::newRow("icon maker, 5790² 16-bit PNG") << "iconmaker" << "5790-rgba16.png" << refused << "ffffff ffffff";
