@@ -204,7 +204,11 @@ struct Header {
     QSize size;             // of the whole picture
     int bytesPerPixel = 4;  // in the format the decoder produces
     bool scalable = false;  // the decoder can shrink it while decoding
-    qint64 bytes() const { return qint64(size.width()) * size.height() * bytesPerPixel; }
+    qint64 ownBytes = 0;    // what the decoder holds besides its result
+    qint64 pixels() const { return qint64(size.width()) * size.height(); }
+    qint64 bytes() const { return pixels() * bytesPerPixel + ownBytes; }
+    // Decoding to a picture of that size, shrunk or cut.
+    qint64 bytesFor(QSize out) const { return qint64(out.width()) * out.height() * 4 + ownBytes; }
 };
 
 // From a PNG's image header at `start`: 16-bit samples decode at eight bytes
@@ -262,7 +266,7 @@ std::optional<Header> icoHeader(QIODevice &device)
             const qint64 w = qint32(le32(image, 4)), h = qint32(le32(image, 8));
             one = Header{QSize(int(std::clamp<qint64>(w < 0 ? -w : w, 0, 1 << 30)),
                                int(std::clamp<qint64>((h < 0 ? -h : h) / 2, 0, 1 << 30))),
-                         4, false};
+                         4, false, 0};
         }
         if (!one)
             return std::nullopt;
@@ -272,17 +276,20 @@ std::optional<Header> icoHeader(QIODevice &device)
     return costliest;
 }
 
-// Whether a JPEG is decoded one band at a time (baseline or extended
-// sequential): a progressive one holds all its coefficients until the end.
-bool jpegSequential(QIODevice &device)
+// What a JPEG's decoder holds besides its result: nothing much when it is
+// decoded one band at a time (baseline or extended sequential), and every
+// coefficient, two bytes each, for a progressive one, whose last scan may
+// change any of them. Each colour component has as many coefficients as
+// its samples. Nothing when the frame header is not found.
+std::optional<qint64> jpegOwnBytes(QIODevice &device)
 {
     qint64 at = 2;
     for (int segments = 0; segments < 4096; ++segments) {
         if (!device.seek(at))
-            return false;
+            return std::nullopt;
         const QByteArray m = device.read(4);
         if (m.size() < 4 || uchar(m[0]) != 0xFF)
-            return false;
+            return std::nullopt;
         const uchar marker = uchar(m[1]);
         if (marker == 0xFF) { // fill byte
             ++at;
@@ -292,13 +299,35 @@ bool jpegSequential(QIODevice &device)
             at += 2;
             continue;
         }
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
-            return marker == 0xC0 || marker == 0xC1;
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            if (marker == 0xC0 || marker == 0xC1)
+                return 0;
+            // Precision, height, width, the components and their sampling.
+            const QByteArray frame = device.read(6);
+            if (frame.size() < 6)
+                return std::nullopt;
+            const qint64 pixels = qint64((uchar(frame[1]) << 8) | uchar(frame[2])) * ((uchar(frame[3]) << 8) | uchar(frame[4]));
+            const int count = uchar(frame[5]);
+            const QByteArray components = device.read(3 * count);
+            if (count == 0 || components.size() < 3 * count)
+                return std::nullopt;
+            int hMax = 1, vMax = 1;
+            for (int i = 0; i < count; ++i) {
+                hMax = std::max(hMax, uchar(components[3 * i + 1]) >> 4);
+                vMax = std::max(vMax, uchar(components[3 * i + 1]) & 15);
+            }
+            qint64 bytes = 0;
+            for (int i = 0; i < count; ++i) {
+                const int h = uchar(components[3 * i + 1]) >> 4, v = uchar(components[3 * i + 1]) & 15;
+                bytes += 2 * pixels * h * v / (hMax * vMax);
+            }
+            return bytes;
+        }
         if (marker == 0xDA || marker == 0xD9)
-            return false;
+            return std::nullopt;
         at += 2 + ((uchar(m[2]) << 8) | uchar(m[3]));
     }
-    return false;
+    return std::nullopt;
 }
 
 // Leaves the file where the decoder expects it: at the start, or where its
@@ -313,20 +342,21 @@ std::optional<Header> readHeader(QFile &file, QImageReader &reader, const QByteA
     } else if (format == "bmp") {
         const BmpInfo info = bmpInfo(file);
         if (info.known && info.width > 0 && info.height > 0 && info.width <= (1 << 30) && info.height <= (1 << 30))
-            header = Header{QSize(int(info.width), int(info.height)), info.bpp <= 8 ? 1 : 4, false};
+            header = Header{QSize(int(info.width), int(info.height)), info.bpp <= 8 ? 1 : 4, false, 0};
     } else if (format == "gif" || format == "jpeg") {
-        // A progressive JPEG keeps two bytes for each of three colour
-        // samples on top of the picture until its last scan.
-        const bool sequential = format == "jpeg" && jpegSequential(file);
-        // The decoder reads its header here and goes on from there.
+        // Looked up first: the decoder reads its header below and goes on
+        // from there.
+        const std::optional<qint64> own = format == "jpeg" ? jpegOwnBytes(file) : std::optional<qint64>(0);
         if (!file.seek(0))
             return std::nullopt;
         const QSize size = reader.size();
         if (!size.isValid() || size.isEmpty())
             return std::nullopt;
         if (format == "gif") // the picture and the frame it is drawn over
-            return Header{size, 8, false};
-        return Header{size, sequential ? 4 : 10, sequential};
+            return Header{size, 8, false, 0};
+        // A frame header the walk did not find (stray bytes between the
+        // segments, which the decoder passes over): the costliest case.
+        return Header{size, 4, true, own ? *own : 6 * qint64(size.width()) * size.height()};
     }
     if (!header || !file.seek(0))
         return std::nullopt;
@@ -442,18 +472,17 @@ QImage read(const QString &path, const QByteArray &format, const Want &want)
     if (qint64(full.width()) * full.height() > kMaxPixels)
         return {};
     if (want.fit && !whole) {
-        if (header->scalable) {
-            // Twice the square, shrunk while decoding: the stretch onto the
-            // square still has a pixel of its own to take.
-            reader.setScaledSize((want.size * 2).boundedTo(full));
-        } else if (header->bytes() > want.unscaledBytes) {
+        // Twice the square, shrunk while decoding: the stretch onto the
+        // square still has a pixel of its own to take.
+        const QSize shrunk = (want.size * 2).boundedTo(full);
+        if (header->scalable && header->bytesFor(shrunk) <= kMaxDecodedBytes)
+            reader.setScaledSize(shrunk);
+        else if (header->bytes() > want.unscaledBytes)
             return {};
-        }
     } else if (!want.fit && kept != full) {
         // Decoders that can stop early (JPEG) produce only the kept corner;
         // the others are cropped after decoding, so these must fit whole.
-        if (!whole && !(header->scalable && kind == "jpeg"
-                        && qint64(kept.width()) * kept.height() * header->bytesPerPixel <= kMaxDecodedBytes))
+        if (!whole && !(header->scalable && kind == "jpeg" && header->bytesFor(kept) <= kMaxDecodedBytes))
             return {};
         reader.setClipRect(QRect(QPoint(0, 0), kept));
     } else if (!whole) {

@@ -174,10 +174,10 @@ QByteArray hugeBmpHeader(int side)
     return bytes;
 }
 
-// A black 6000 x 5000 JPEG: 120 MB once decoded whole.
-QByteArray largeJpeg(bool progressive)
+// A black JPEG: 120 MB once decoded whole at 6000 x 5000.
+QByteArray largeJpeg(int w, int h, bool progressive)
 {
-    QImage img(6000, 5000, QImage::Format_RGB32);
+    QImage img(w, h, QImage::Format_RGB32);
     img.fill(Qt::black);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -265,9 +265,11 @@ class TestHostilePictures : public QObject {
         else if (kind == QLatin1String("5790-rgba16.png"))
             ok = writeSparse(path, hugePng(5790, 16), 0);
         else if (kind == QLatin1String("6000x5000.jpg"))
-            ok = writeSparse(path, largeJpeg(false), 0);
+            ok = writeSparse(path, largeJpeg(6000, 5000, false), 0);
         else if (kind == QLatin1String("6000x5000-progressive.jpg"))
-            ok = writeSparse(path, largeJpeg(true), 0);
+            ok = writeSparse(path, largeJpeg(6000, 5000, true), 0);
+        else if (kind == QLatin1String("4000x3000-progressive.jpg"))
+            ok = writeSparse(path, largeJpeg(4000, 3000, true), 0);
         else if (kind == QLatin1String("8000-png.ico"))
             ok = writeSparse(path, icoHolding(hugePng(8000, 8)), 0);
         return ok ? path : QString();
@@ -312,7 +314,13 @@ private slots:
         // A JPEG decoded a band at a time: shrunk for the icon, its corner for the map.
         QTest::newRow("icon maker, 6000 x 5000 JPEG") << "iconmaker" << "6000x5000.jpg" << "read" << "000000 000000";
         QTest::newRow("map, 6000 x 5000 JPEG") << "map" << "6000x5000.jpg" << "read" << "2048x2048 000000";
-        QTest::newRow("icon maker, progressive JPEG") << "iconmaker" << "6000x5000-progressive.jpg" << refused << "ffffff ffffff";
+        // A progressive one holds its coefficients, 3 bytes a pixel here, all the same.
+        QTest::newRow("icon maker, progressive 4000 x 3000 JPEG")
+            << "iconmaker" << "4000x3000-progressive.jpg" << "read" << "000000 000000";
+        QTest::newRow("map, progressive 4000 x 3000 JPEG")
+            << "map" << "4000x3000-progressive.jpg" << "read" << "2048x2048 000000";
+        QTest::newRow("icon maker, progressive 6000 x 5000 JPEG")
+            << "iconmaker" << "6000x5000-progressive.jpg" << refused << "ffffff ffffff";
         // 16384² BMP of 768 MB, all holes: only the rows the command needs.
         QTest::newRow("icon maker, 16384² BMP") << "iconmaker" << "16384-holes.bmp" << "read" << "000000 000000";
         QTest::newRow("map, 16384² BMP") << "map" << "16384-holes.bmp" << "read" << "2048x2048 000000";
