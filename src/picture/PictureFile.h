@@ -11,7 +11,8 @@
 // flattened onto white, since the map has no transparency.
 namespace picturefile {
 
-// More pixels than this are refused before decoding (128 MB as RGB32).
+// More pixels than this are refused before decoding by any decoder but the
+// plain BMP one, which reads only the rows it keeps (128 MB as RGB32).
 constexpr qint64 kMaxPixels = qint64(32) * 1024 * 1024;
 
 // What one decoded picture may occupy. Each reader works out from the
@@ -37,7 +38,9 @@ bool pngChunksFit(QIODevice &device, qint64 start, qint64 end);
 // Decodes the file in the given format (empty: BMP, JPEG, GIF or ICO, judged
 // by content, as the platform's picture loader reads them; PNG is read only
 // when asked for by name). Only the top-left `keep` of the picture is
-// returned; a null image means the file cannot be read.
+// returned; a null image means the file cannot be read, or would cost more
+// than kMaxDecodedBytes to decode (a plain BMP and a JPEG decode only the
+// part kept, so only that part counts for them).
 QImage decode(const QString &path, const QByteArray &format = QByteArray(),
               QSize keep = QSize(16384, 16384));
 
