@@ -84,10 +84,12 @@ IconMaker::SaveOutcome IconMaker::SaveIconAs()
 
 bool IconMaker::loadPictureOpen(const QString &path)
 {
-    // The whole picture is read, whatever its size, since it is scaled down
-    // to the icon rather than cut to the map's largest size.
-    QImage img = iconfile::isPngName(path) ? picturefile::decodeWithAlpha(path, "png")
-                                           : picturefile::decodeWithAlpha(path);
+    // The whole picture is wanted, whatever its size, since it is scaled down
+    // to the icon rather than cut to the map's largest size; a large one is
+    // read no larger than the icon needs.
+    QImage img = picturefile::decodeFitted(path, iconfile::isPngName(path) ? QByteArray("png") : QByteArray(),
+                                           QSize(32, 32), picturefile::kMaxDecodedBytes,
+                                           picturefile::kMaxDecodedBytes, true);
     if (img.isNull())
         return false;
     img = iconfile::isIconName(path) ? iconfile::opaqueIcon(img) : raster::opaqueOver(img, qRgb(255, 255, 255));

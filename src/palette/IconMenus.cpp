@@ -71,7 +71,7 @@ void RegisterUserIconFromFile(const UserIconMenuContext &ctx, int slot)
 
 void RegisterUserIconFile(const UserIconMenuContext &ctx, int slot, const QString &path)
 {
-    const QImage icon = UserIconStore::fitted(LoadPictureFile(path));
+    const QImage icon = UserIconStore::fitted(UserIconStore::readPicture(path, picturefile::kMaxDecodedBytes));
     if (icon.isNull())
         return;
     if (!ctx.store.store(slot, icon))

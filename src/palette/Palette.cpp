@@ -87,13 +87,17 @@ QImage Palette::userIcon(int slot, const QString &path)
         return QImage();
     }
     const qint64 modified = info.lastModified().toMSecsSinceEpoch();
-    if (cached.size == info.size() && cached.modified == modified && !cached.image.isNull())
+    // A file that cannot be read is remembered as such too: ninety broken
+    // slots would otherwise be tried again at every page change.
+    if (cached.read && cached.size == info.size() && cached.modified == modified)
         return cached.image;
+    cached.read = true;
     cached.size = info.size();
     cached.modified = modified;
-    // Only the 32 x 32 slot picture is kept: a large photo in a slot would
-    // otherwise hold its full decoded size for as long as the program runs.
-    cached.image = UserIconStore::fitted(LoadPictureFile(path));
+    // Only the 32 x 32 slot picture is kept, and nothing larger than twice
+    // that is decoded where the decoder can shrink it: a large photo in a
+    // slot would otherwise cost its full decoded size at every start.
+    cached.image = UserIconStore::fitted(UserIconStore::readPicture(path, kSlotWholeBytes));
     return cached.image;
 }
 

@@ -17,6 +17,9 @@ public:
     static constexpr int kUserSlots = 90;
     static constexpr int kFirstUserIndex = 396;
     static constexpr int kUserAreaTop = 2112;
+    // A user icon file is decoded whole only up to twice its square, 64 x 64
+    // at four bytes a pixel; a larger one is decoded shrunk (or refused).
+    static constexpr qint64 kSlotWholeBytes = 64 * 64 * 4;
 
     Palette();
 
@@ -98,6 +101,7 @@ private:
     // Decoded user icons, re-read only when their file changed, so that a
     // page switch does not decode ninety small files again.
     struct CachedIcon {
+        bool read = false;
         qint64 size = -1;
         qint64 modified = 0;
         QImage image;

@@ -2,10 +2,20 @@
 
 #include "palette/Palette.h"
 #include "picture/FileWrite.h"
+#include "picture/PictureFile.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
+#include <algorithm>
+
+QImage UserIconStore::readPicture(const QString &path, qint64 wholeBytes)
+{
+    // A picture no decoder can shrink is still read whole up to 256 x 256:
+    // cheap, and what a hand-made icon in a slot would be.
+    return picturefile::decodeFitted(path, QByteArray(), QSize(32, 32), wholeBytes,
+                                     std::max<qint64>(wholeBytes, 256 * 256 * 4));
+}
 
 QImage UserIconStore::fitted(const QImage &picture)
 {

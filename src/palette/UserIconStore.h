@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QString>
 
 class Palette;
 
@@ -12,6 +13,12 @@ class Palette;
 class UserIconStore {
 public:
     explicit UserIconStore(Palette &palette) : palette_(palette) {}
+
+    // A picture file read for a slot: whole when decoding it costs at most
+    // `wholeBytes`, so the stretch onto the slot is exact; a larger one no
+    // larger than twice the slot where its decoder can shrink it, and
+    // refused (null) past a small limit where it cannot.
+    static QImage readPicture(const QString &path, qint64 wholeBytes);
 
     // Any picture scaled to 32 × 32 without keeping its proportions; a null
     // picture stays null.

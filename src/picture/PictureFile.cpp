@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,7 +47,10 @@ bool icoEntriesFit(QIODevice &device)
         if (entry.size() < 16)
             return false;
         const qint64 bytes = le32(entry, 8), offset = le32(entry, 12);
-        if (offset >= size || !device.seek(offset))
+        // The decoder reads an entry's whole announced length at once.
+        if (offset >= size || bytes > size - offset)
+            return false;
+        if (!device.seek(offset))
             continue;
         if (device.read(8) != QByteArray(kPngSignature, 8))
             continue;
@@ -61,50 +65,76 @@ quint16 le16(const QByteArray &b, int at)
     return quint16(uchar(b[at]) | (uchar(b[at + 1]) << 8));
 }
 
+// What a BMP's header says of its pixels.
+struct BmpInfo {
+    bool known = false;
+    qint64 width = 0, height = 0; // height without its sign
+    int bpp = 0;
+    quint32 compression = 0;
+    qint64 start = 0; // of the pixel data
+};
+
+BmpInfo bmpInfo(QIODevice &device)
+{
+    BmpInfo info;
+    if (!device.seek(0))
+        return info;
+    const QByteArray head = device.read(54);
+    if (head.size() < 26)
+        return info;
+    const qint64 offset = le32(head, 10);
+    const quint32 headerSize = le32(head, 14);
+    if (headerSize == 12) {
+        info.width = le16(head, 18);
+        info.height = le16(head, 20);
+        info.bpp = le16(head, 24);
+    } else if (headerSize >= 40 && head.size() >= 34) {
+        info.width = qint32(le32(head, 18));
+        info.height = qint32(le32(head, 22));
+        info.bpp = le16(head, 28);
+        info.compression = le32(head, 30);
+    } else {
+        return info;
+    }
+    info.known = true;
+    info.height = info.height < 0 ? -info.height : info.height;
+    info.start = std::max(offset, qint64(14) + headerSize);
+    return info;
+}
+
 // Whether a BMP holds all the pixel data its header announces. The general
 // reader leaves the rows of a file cut short as whatever memory held.
 bool bmpComplete(QIODevice &device)
 {
-    const qint64 size = device.size();
-    if (!device.seek(0))
-        return false;
-    const QByteArray head = device.read(54);
-    if (head.size() < 26)
-        return true; // too short to be anything: left to the decoder to refuse
-    const qint64 offset = le32(head, 10);
-    const quint32 headerSize = le32(head, 14);
-    qint64 width, height;
-    int bpp;
-    quint32 compression = 0;
-    if (headerSize == 12) {
-        width = le16(head, 18);
-        height = le16(head, 20);
-        bpp = le16(head, 24);
-    } else if (headerSize >= 40 && head.size() >= 34) {
-        width = qint32(le32(head, 18));
-        height = qint32(le32(head, 22));
-        bpp = le16(head, 28);
-        compression = le32(head, 30);
-    } else {
-        return true;
-    }
-    height = height < 0 ? -height : height;
-    const qint64 start = std::max(offset, qint64(14) + headerSize);
-    if (compression != 1 && compression != 2) {
+    const BmpInfo info = bmpInfo(device);
+    if (!info.known)
+        return true; // left to the decoder to refuse
+    const qint64 height = info.height;
+    if (info.compression != 1 && info.compression != 2) {
         // Uncompressed: every row has its fixed length.
-        const qint64 stride = (width * bpp + 31) / 32 * 4;
-        return width <= 0 || bpp <= 0 || start + stride * height <= size;
+        const qint64 stride = (info.width * info.bpp + 31) / 32 * 4;
+        return info.width <= 0 || info.bpp <= 0 || info.start + stride * height <= device.size();
     }
-    // Run-length coded: the runs must reach the end of the picture.
-    if (!device.seek(start))
+    // Run-length coded: the runs must reach the end of the picture. They are
+    // walked a block at a time and no further than the picture's end, so
+    // whatever follows it is never read.
+    if (!device.seek(info.start))
         return false;
-    const QByteArray data = device.readAll();
-    const auto *d = reinterpret_cast<const uchar *>(data.constData());
-    const qsizetype n = data.size();
+    QByteArray block;
+    qsizetype at = 0;
+    const auto next = [&](uchar &out) {
+        if (at == block.size()) {
+            block = device.read(64 * 1024);
+            at = 0;
+            if (block.isEmpty())
+                return false;
+        }
+        out = uchar(block[at++]);
+        return true;
+    };
     qint64 rows = 0;
-    for (qsizetype i = 0; i + 1 < n && rows < height;) {
-        const uchar count = d[i], value = d[i + 1];
-        i += 2;
+    uchar count, value;
+    while (rows < height && next(count) && next(value)) {
         if (count != 0)
             continue;
         if (value == 0) {
@@ -112,13 +142,17 @@ bool bmpComplete(QIODevice &device)
         } else if (value == 1) {
             return true;
         } else if (value == 2) {
-            if (i + 1 >= n)
+            uchar dx, dy;
+            if (!next(dx) || !next(dy))
                 return false;
-            rows += d[i + 1];
-            i += 2;
+            rows += dy;
         } else {
-            const qsizetype bytes = compression == 1 ? value : (value + 1) / 2;
-            i += (bytes + 1) / 2 * 2;
+            const int bytes = info.compression == 1 ? value : (value + 1) / 2;
+            uchar skipped;
+            for (int i = 0; i < (bytes + 1) / 2 * 2; ++i) {
+                if (!next(skipped))
+                    return false;
+            }
         }
     }
     return rows >= height;
@@ -165,6 +199,170 @@ bool gifComplete(QIODevice &device)
     }
 }
 
+// What a picture's header says its decoding will cost.
+struct Header {
+    QSize size;             // of the whole picture
+    int bytesPerPixel = 4;  // in the format the decoder produces
+    bool scalable = false;  // the decoder can shrink it while decoding
+    qint64 ownBytes = 0;    // what the decoder holds besides its result
+    qint64 pixels() const { return qint64(size.width()) * size.height(); }
+    qint64 bytes() const { return pixels() * bytesPerPixel + ownBytes; }
+    // Decoding to a picture of that size, shrunk or cut.
+    qint64 bytesFor(QSize out) const { return qint64(out.width()) * out.height() * 4 + ownBytes; }
+};
+
+// From a PNG's image header at `start`: 16-bit samples decode at eight bytes
+// a pixel, palette and grey ones at one. Only 8-bit true colour without
+// interlacing is shrunk row by row while decoding.
+std::optional<Header> pngHeader(QIODevice &device, qint64 start)
+{
+    if (!device.seek(start + 16))
+        return std::nullopt;
+    const QByteArray ihdr = device.read(13);
+    if (ihdr.size() < 13)
+        return std::nullopt;
+    const quint32 w = be32(ihdr, 0), h = be32(ihdr, 4);
+    if (w == 0 || h == 0 || w > 0x7FFFFFFFu || h > 0x7FFFFFFFu)
+        return std::nullopt;
+    const int depth = uchar(ihdr[8]), colourType = uchar(ihdr[9]), interlace = uchar(ihdr[12]);
+    Header header;
+    header.size = QSize(int(w), int(h));
+    if (depth == 16)
+        header.bytesPerPixel = 8;
+    else if (colourType == 3 || colourType == 0)
+        header.bytesPerPixel = 1;
+    header.scalable = depth == 8 && (colourType == 2 || colourType == 4 || colourType == 6) && interlace == 0;
+    return header;
+}
+
+// An icon file's costliest image: its directory's sizes stop at 256, so
+// each image's own header is read.
+std::optional<Header> icoHeader(QIODevice &device)
+{
+    if (!device.seek(0))
+        return std::nullopt;
+    const QByteArray head = device.read(6);
+    if (head.size() < 6)
+        return std::nullopt;
+    const int count = uchar(head[4]) | (uchar(head[5]) << 8);
+    std::optional<Header> costliest;
+    for (int i = 0; i < count; ++i) {
+        if (!device.seek(6 + 16 * qint64(i)))
+            return std::nullopt;
+        const QByteArray entry = device.read(16);
+        if (entry.size() < 16 || !device.seek(le32(entry, 12)))
+            return std::nullopt;
+        const QByteArray image = device.read(16);
+        if (image.size() < 16)
+            return std::nullopt;
+        std::optional<Header> one;
+        if (image.startsWith(QByteArray(kPngSignature, 8))) {
+            one = pngHeader(device, le32(entry, 12));
+            if (one) {
+                one->bytesPerPixel = std::max(one->bytesPerPixel, 4);
+                one->scalable = false; // the icon reader decodes its PNG whole
+            }
+        } else {
+            const qint64 w = qint32(le32(image, 4)), h = qint32(le32(image, 8));
+            one = Header{QSize(int(std::clamp<qint64>(w < 0 ? -w : w, 0, 1 << 30)),
+                               int(std::clamp<qint64>((h < 0 ? -h : h) / 2, 0, 1 << 30))),
+                         4, false, 0};
+        }
+        if (!one)
+            return std::nullopt;
+        if (!costliest || one->bytes() > costliest->bytes())
+            costliest = one;
+    }
+    return costliest;
+}
+
+// What a JPEG's decoder holds besides its result: nothing much when it is
+// decoded one band at a time (baseline or extended sequential), and every
+// coefficient, two bytes each, for a progressive one, whose last scan may
+// change any of them. Each colour component has as many coefficients as
+// its samples. Nothing when the frame header is not found.
+std::optional<qint64> jpegOwnBytes(QIODevice &device)
+{
+    qint64 at = 2;
+    for (int segments = 0; segments < 4096; ++segments) {
+        if (!device.seek(at))
+            return std::nullopt;
+        const QByteArray m = device.read(4);
+        if (m.size() < 4 || uchar(m[0]) != 0xFF)
+            return std::nullopt;
+        const uchar marker = uchar(m[1]);
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            at += 2;
+            continue;
+        }
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            if (marker == 0xC0 || marker == 0xC1)
+                return 0;
+            // Precision, height, width, the components and their sampling.
+            const QByteArray frame = device.read(6);
+            if (frame.size() < 6)
+                return std::nullopt;
+            const qint64 pixels = qint64((uchar(frame[1]) << 8) | uchar(frame[2])) * ((uchar(frame[3]) << 8) | uchar(frame[4]));
+            const int count = uchar(frame[5]);
+            const QByteArray components = device.read(3 * count);
+            if (count == 0 || components.size() < 3 * count)
+                return std::nullopt;
+            int hMax = 1, vMax = 1;
+            for (int i = 0; i < count; ++i) {
+                hMax = std::max(hMax, uchar(components[3 * i + 1]) >> 4);
+                vMax = std::max(vMax, uchar(components[3 * i + 1]) & 15);
+            }
+            qint64 bytes = 0;
+            for (int i = 0; i < count; ++i) {
+                const int h = uchar(components[3 * i + 1]) >> 4, v = uchar(components[3 * i + 1]) & 15;
+                bytes += 2 * pixels * h * v / (hMax * vMax);
+            }
+            return bytes;
+        }
+        if (marker == 0xDA || marker == 0xD9)
+            return std::nullopt;
+        at += 2 + ((uchar(m[2]) << 8) | uchar(m[3]));
+    }
+    return std::nullopt;
+}
+
+// Leaves the file where the decoder expects it: at the start, or where its
+// own reading of the header stopped.
+std::optional<Header> readHeader(QFile &file, QImageReader &reader, const QByteArray &format)
+{
+    std::optional<Header> header;
+    if (format == "png") {
+        header = pngHeader(file, 0);
+    } else if (format == "ico") {
+        header = icoHeader(file);
+    } else if (format == "bmp") {
+        const BmpInfo info = bmpInfo(file);
+        if (info.known && info.width > 0 && info.height > 0 && info.width <= (1 << 30) && info.height <= (1 << 30))
+            header = Header{QSize(int(info.width), int(info.height)), info.bpp <= 8 ? 1 : 4, false, 0};
+    } else if (format == "gif" || format == "jpeg") {
+        // Looked up first: the decoder reads its header below and goes on
+        // from there.
+        const std::optional<qint64> own = format == "jpeg" ? jpegOwnBytes(file) : std::optional<qint64>(0);
+        if (!file.seek(0))
+            return std::nullopt;
+        const QSize size = reader.size();
+        if (!size.isValid() || size.isEmpty())
+            return std::nullopt;
+        if (format == "gif") // the picture and the frame it is drawn over
+            return Header{size, 8, false, 0};
+        // A frame header the walk did not find (stray bytes between the
+        // segments, which the decoder passes over): the costliest case.
+        return Header{size, 4, true, own ? *own : 6 * qint64(size.width()) * size.height()};
+    }
+    if (!header || !file.seek(0))
+        return std::nullopt;
+    return header;
+}
+
 } // namespace
 
 bool openRegularFile(QFile &file, const QString &path)
@@ -199,6 +397,13 @@ bool pngChunksFit(QIODevice &device, qint64 start, qint64 end)
         const quint32 length = be32(head, 0);
         if (length > 0x7FFFFFFFu || qint64(length) + 12 > end - at)
             return false;
+        // A chunk type is four letters; anything else is not a PNG going on
+        // (a file padded with zeros would otherwise be walked to its end).
+        for (int i = 4; i < 8; ++i) {
+            const uchar c = uchar(head[i]);
+            if ((c < 'A' || c > 'Z') && (c < 'a' || c > 'z'))
+                return false;
+        }
         at += qint64(length) + 12;
         if (head.mid(4, 4) == "IEND")
             break;
@@ -206,61 +411,103 @@ bool pngChunksFit(QIODevice &device, qint64 start, qint64 end)
     return true;
 }
 
-QImage decodeWithAlpha(const QString &path, const QByteArray &format, QSize keep)
+namespace {
+
+// How the caller uses the picture: its top-left corner at full size, or the
+// whole of it stretched onto a small square.
+struct Want {
+    QSize size;
+    bool fit = false;
+    qint64 wholeBytes = kMaxDecodedBytes;
+    qint64 unscaledBytes = kMaxDecodedBytes;
+};
+
+QImage read(const QString &path, const QByteArray &format, const Want &want)
 {
     QFile file;
     if (!openRegularFile(file, path))
         return {};
     QImageReader reader(&file, format);
     reader.setAllocationLimit(kAllocationLimitMB);
+    // Asked once, at the start of the file: the reader judges by what lies
+    // at the file's current place.
+    const QByteArray kind = reader.format();
     if (!format.isEmpty()) {
         reader.setAutoDetectImageFormat(false);
     } else {
         static const QList<QByteArray> generic{"bmp", "jpeg", "gif", "ico"};
-        if (!generic.contains(reader.format()))
+        if (!generic.contains(kind))
             return {};
     }
     // Chunk lengths are checked against the file before the PNG decoder
     // sees them: it would allocate whatever a text chunk announces.
-    if (reader.format() == "png" && !pngChunksFit(file, 0, file.size()))
+    if (kind == "png" && !pngChunksFit(file, 0, file.size()))
         return {};
-    if (reader.format() == "ico" && !icoEntriesFit(file))
+    if (kind == "ico" && !icoEntriesFit(file))
         return {};
     // A picture that ends early is refused rather than shown with whatever
     // memory the decoder did not fill.
-    if ((reader.format() == "bmp" && !bmpComplete(file)) || (reader.format() == "gif" && !gifComplete(file)))
+    if ((kind == "bmp" && !bmpComplete(file)) || (kind == "gif" && !gifComplete(file)))
         return {};
-    if (!file.seek(0))
+    const std::optional<Header> header = readHeader(file, reader, kind);
+    if (!header)
         return {};
-    QSize full = reader.size();
-    // A BMP stored top-down announces a negative height; it is as valid.
-    if (reader.format() == "bmp" && full.height() < 0)
-        full.setHeight(-full.height());
-    if (!full.isValid() || full.isEmpty())
-        return {};
-    if (qint64(full.width()) * full.height() > kMaxPixels)
-        return {};
-    const QSize kept = full.boundedTo(keep).expandedTo(QSize(1, 1));
-    if (reader.format() == "bmp" && kept == full) {
+    const QSize full = header->size;
+    const bool whole = header->bytes() <= (want.fit ? want.wholeBytes : kMaxDecodedBytes);
+    const QSize kept = want.fit ? full : full.boundedTo(want.size).expandedTo(QSize(1, 1));
+
+    if (kind == "bmp") {
         // Sheets and icons are plain BMPs, read many times: decode those
-        // directly rather than through the general reader.
-        file.seek(0);
-        const QImage plain = decodePlainBmp(file.readAll());
-        if (!plain.isNull() && plain.size() == full)
+        // directly rather than through the general reader, and only the rows
+        // wanted.
+        const QImage plain = !want.fit ? decodePlainBmp(file, kept)
+            : whole                   ? decodePlainBmp(file, full)
+                                      : decodePlainBmpSampled(file, want.size.boundedTo(full));
+        if (!plain.isNull())
             return plain;
-        file.seek(0);
+        if (!file.seek(0))
+            return {};
         reader.setDevice(&file);
     }
-    // Decoders that can stop early (JPEG) produce only the kept corner; the
-    // others are cropped after decoding.
-    if (kept != full)
+    if (qint64(full.width()) * full.height() > kMaxPixels)
+        return {};
+    if (want.fit && !whole) {
+        // Twice the square, shrunk while decoding: the stretch onto the
+        // square still has a pixel of its own to take.
+        const QSize shrunk = (want.size * 2).boundedTo(full);
+        if (header->scalable && header->bytesFor(shrunk) <= kMaxDecodedBytes)
+            reader.setScaledSize(shrunk);
+        else if (header->bytes() > want.unscaledBytes)
+            return {};
+    } else if (!want.fit && kept != full) {
+        // Decoders that can stop early (JPEG) produce only the kept corner;
+        // the others are cropped after decoding, so these must fit whole.
+        if (!whole && !(header->scalable && kind == "jpeg" && header->bytesFor(kept) <= kMaxDecodedBytes))
+            return {};
         reader.setClipRect(QRect(QPoint(0, 0), kept));
+    } else if (!whole) {
+        return {};
+    }
     QImage img = reader.read();
     if (img.isNull())
         return {};
-    if (img.width() > kept.width() || img.height() > kept.height())
+    if (!want.fit && (img.width() > kept.width() || img.height() > kept.height()))
         img = img.copy(QRect(QPoint(0, 0), kept));
     return img;
+}
+
+} // namespace
+
+QImage decodeWithAlpha(const QString &path, const QByteArray &format, QSize keep)
+{
+    return read(path, format, Want{keep});
+}
+
+QImage decodeFitted(const QString &path, const QByteArray &format, QSize fit, qint64 wholeBytes,
+                    qint64 unscaledBytes, bool keepAlpha)
+{
+    const QImage img = read(path, format, Want{fit, true, wholeBytes, unscaledBytes});
+    return keepAlpha ? img : raster::opaqueOver(img, qRgb(255, 255, 255));
 }
 
 QImage decode(const QString &path, const QByteArray &format, QSize keep)

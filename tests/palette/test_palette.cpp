@@ -413,6 +413,36 @@ private slots:
         QCOMPARE(ed.palette.sheetA.Image().pixel(0, 2112), qRgb(2, 2, 2));
     }
 
+    void anUnreadableUserIconIsReadOnceUntilItChanges()
+    {
+        PaletteFixture p;
+        Editor &ed = p.ed();
+        QImage icon(32, 32, QImage::Format_RGB32);
+        icon.fill(qRgb(3, 3, 3));
+        QByteArray good;
+        QBuffer buffer(&good);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(icon.save(&buffer, "BMP"));
+        const QString path = ed.palette.UserIconPath(5);
+        const auto write = [&](const QByteArray &bytes, const QDateTime &when) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush()
+                && f.setFileTime(when, QFileDevice::FileModificationTime);
+        };
+        const QDateTime when = QDateTime::currentDateTime().addSecs(-60);
+        QVERIFY(write(QByteArray(good.size(), 'x'), when)); // no picture at all
+        ed.pageButton();
+        QCOMPARE(ed.palette.sheetA.Image().pixel(32 * 5, 2112), kEmpty);
+        // The same size and time: taken as the file already found unreadable.
+        QVERIFY(write(good, when));
+        ed.pageButton();
+        QCOMPARE(ed.palette.sheetA.Image().pixel(32 * 5, 2112), kEmpty);
+        // Changed: read again.
+        QVERIFY(write(good, when.addSecs(1)));
+        ed.pageButton();
+        QCOMPARE(ed.palette.sheetA.Image().pixel(32 * 5, 2112), qRgb(3, 3, 3));
+    }
+
     void aFailedWriteIsReported()
     {
         PaletteFixture p;

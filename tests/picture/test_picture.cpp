@@ -253,6 +253,80 @@ private slots:
         QCOMPARE(decodePlainBmp(bytes), img);
     }
 
+    void plainBmpReadsOnlyTheRowsItNeeds_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<bool>("topDown");
+        QTest::addColumn<QSize>("keep");
+        QTest::addColumn<QSize>("sampled");
+        QTest::newRow("bottom-up, corner and stretch") << QSize(37, 11) << false << QSize(20, 5) << QSize(32, 32);
+        QTest::newRow("top-down, corner and stretch") << QSize(37, 11) << true << QSize(20, 5) << QSize(32, 32);
+        QTest::newRow("whole, shrunk") << QSize(100, 70) << false << QSize(100, 70) << QSize(32, 32);
+        QTest::newRow("wide strip") << QSize(1000, 3) << true << QSize(2048, 2048) << QSize(32, 3);
+    }
+    void plainBmpReadsOnlyTheRowsItNeeds()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(bool, topDown);
+        QFETCH(QSize, keep);
+        QFETCH(QSize, sampled);
+        QImage img = numbered(picture.width(), picture.height());
+        QByteArray bmp = encoded(img, "BMP");
+        if (topDown)
+            bmp = topDownBmp(bmp);
+        // Bytes the header does not place after the rows: never read.
+        class Watched : public QBuffer {
+        public:
+            qint64 furthest = 0;
+            qint64 readData(char *data, qint64 n) override
+            {
+                const qint64 at = pos(), got = QBuffer::readData(data, n);
+                furthest = std::max(furthest, at + got);
+                return got;
+            }
+        } device;
+        device.setData(bmp + QByteArray(1 << 20, 'x'));
+        QVERIFY(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        QCOMPARE(decodePlainBmp(device, keep), img.copy(QRect(QPoint(0, 0), picture.boundedTo(keep))));
+        // Stretching the sample gives what stretching the whole picture gives.
+        QImage stretched(sampled, QImage::Format_RGB32);
+        blit(stretched, stretched.rect(), img, img.rect());
+        QCOMPARE(decodePlainBmpSampled(device, sampled), stretched);
+        QVERIFY2(device.furthest <= bmp.size(), "read past the pixels the header places");
+    }
+
+    void fittedPicturesAreDecodedNoLargerThanNeeded_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QSize>("decoded"); // invalid: refused
+        const QImage photo = numbered(100, 100);
+        QTest::newRow("small PNG, whole") << encoded(numbered(40, 40), "PNG") << QByteArray("png") << QSize(40, 40);
+        QTest::newRow("PNG, shrunk while decoding") << encoded(photo, "PNG") << QByteArray("png") << QSize(64, 64);
+        QTest::newRow("JPEG, shrunk while decoding") << encoded(numbered(200, 200), "JPEG") << QByteArray() << QSize(64, 64);
+        QTest::newRow("plain BMP, the stretch's pixels") << encoded(photo, "BMP") << QByteArray() << QSize(32, 32);
+        QTest::newRow("8-bit BMP, whole up to 256 x 256")
+            << encoded(photo.convertToFormat(QImage::Format_Indexed8), "BMP") << QByteArray() << QSize(100, 100);
+        QTest::newRow("8-bit BMP past that, refused")
+            << encoded(numbered(600, 600).convertToFormat(QImage::Format_Indexed8), "BMP") << QByteArray() << QSize();
+        QTest::newRow("16-bit PNG past that, refused")
+            << encoded(numbered(300, 300).convertToFormat(QImage::Format_RGBA64), "PNG") << QByteArray("png") << QSize();
+    }
+    void fittedPicturesAreDecodedNoLargerThanNeeded()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, format);
+        QFETCH(QSize, decoded);
+        QTemporaryDir dir;
+        QFile f(dir.filePath("p"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        // As a user icon slot reads: whole up to 64 x 64, twice the slot.
+        const QImage img = picturefile::decodeFitted(f.fileName(), format, QSize(32, 32), 64 * 64 * 4, 256 * 256 * 4);
+        QCOMPARE(img.size(), decoded.isValid() ? decoded : QSize(0, 0));
+    }
+
     void pngChunkLengthsAreCheckedBeforeDecoding_data()
     {
         QTest::addColumn<QByteArray>("bytes");
