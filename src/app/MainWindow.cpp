@@ -535,7 +535,10 @@ void MainWindow::closeEvent(QCloseEvent *e)
     keyServer_ = nullptr;
     editor_->exitSequence();
     e->accept();
-    QApplication::quit();
+    // Not quit(): that closes every other window first, and a signal that
+    // arrives while the icon maker is open would leave its registration
+    // question waiting for a user who has logged out. The map is kept by now.
+    QCoreApplication::exit(0);
 }
 
 bool MainWindow::listenForKeyText()

@@ -143,7 +143,11 @@ black=$(convert "$TMP/stroke.png" -crop 32x32+$((IX + 440))+$((IY + 192)) +repag
     -negate -format '%[fx:round(mean*w*h)]' info: 2>/dev/null)
 check "one fast move of the pen draws a stroke without gaps ($black pixels; per column $columns)" \
     "[ '$columns' = '$(printf '1%.0s' $(seq 27))' ] && [ '$black' = 27 ]"
+# A logout while the icon maker is open still ends the program.
 kill "$APP_PID" 2>/dev/null
+for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.2; done
+check "SIGTERM with the icon maker open ends the program" "! kill -0 $APP_PID 2>/dev/null"
+kill -9 "$APP_PID" 2>/dev/null
 wait "$APP_PID" 2>/dev/null
 APP_PID=
 
