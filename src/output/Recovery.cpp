@@ -96,7 +96,8 @@ MapRecovery::MapRecovery(qint64 processId)
 {
 }
 
-MapRecovery::~MapRecovery()
+// A write still waiting is dropped: what ends the editor writes the map itself.
+void MapRecovery::stopWriter()
 {
     {
         std::lock_guard lock(mutex_);
@@ -106,6 +107,11 @@ MapRecovery::~MapRecovery()
     wake_.notify_all();
     if (writer_.joinable())
         writer_.join();
+}
+
+MapRecovery::~MapRecovery()
+{
+    stopWriter();
     if (markerFd_ >= 0)
         ::close(markerFd_);
 }
@@ -232,14 +238,7 @@ void MapRecovery::run()
 bool MapRecovery::end(const QImage &map)
 {
     ended_ = true;
-    {
-        std::lock_guard lock(mutex_);
-        stop_ = true;
-        pending_.reset();
-    }
-    wake_.notify_all();
-    if (writer_.joinable())
-        writer_.join();
+    stopWriter();
     if (dir_.isEmpty())
         return false;
 

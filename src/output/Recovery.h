@@ -52,6 +52,7 @@ public:
 
 private:
     bool claim();
+    void stopWriter();
     void run();
 
     const qint64 pid_;

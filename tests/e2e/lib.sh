@@ -87,6 +87,27 @@ close_app() {
     for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.2; done
     APP_PID=
 }
+# Saves the map through the toolbar's dialog as the given file.
+save_as() {
+    xdotool mousemove 144 40 click 1
+    if wait_for 'Save|保存' 1; then
+        DLG=$(windows 'Save|保存' | head -1)
+        xdotool windowfocus "$DLG" 2>/dev/null
+        sleep 0.5
+        xdotool key ctrl+a
+        xdotool type --delay 10 "$1"
+        xdotool key Return
+        for _ in $(seq 50); do [ -s "$1" ] && break; sleep 0.2; done
+    fi
+}
+# The screen row where the user icon area starts, once its tab scrolled the
+# palette as far as it goes: the first empty-slot magenta in a palette column
+# (by default the first slot's), the window's client at x0 y0.
+user_area_y() { # shot [x0 y0 [column]]
+    local x0=${2:-0} y0=${3:-0}
+    convert "$TMP/$1.png" -crop 1x800+$((x0 + ${4:-24}))+$((y0 + 128)) +repage txt:- 2>/dev/null |
+        awk -F'[,:]' -v top=$((y0 + 128)) '/#FF00FE/ { print top + $2; exit }'
+}
 # The closing line CTest's log shows, and the script's status.
 finish() {
     echo "$passed passed, $failed failed"

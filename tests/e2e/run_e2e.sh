@@ -145,19 +145,6 @@ drag_range() {
         sleep 0.1
     done
 }
-# Saves the map through the toolbar's dialog as the given file.
-save_as() {
-    xdotool mousemove 144 40 click 1
-    if wait_for 'Save|保存' 1; then
-        DLG=$(windows 'Save|保存' | head -1)
-        xdotool windowfocus "$DLG" 2>/dev/null
-        sleep 0.5
-        xdotool key ctrl+a
-        xdotool type --delay 10 "$1"
-        xdotool key Return
-        for _ in $(seq 50); do [ -s "$1" ] && break; sleep 0.2; done
-    fi
-}
 saved() { convert "$1" -format "%[hex:p{$2,$3}]" info: 2>/dev/null; }
 
 # A circle of width 3 over a range of 5 x 3 cells: through the centres of the
@@ -231,12 +218,6 @@ fi
 # User icons: a picture registered into the first user slot through the
 # palette's menu and the real file dialog is there after a restart, on every page.
 convert -size 64x48 xc:'#1E50B4' "$TMP/out/usericon.bmp"
-# The screen row where the user icon area starts, once its tab scrolled the
-# palette as far as it goes: the first empty-slot magenta in the palette column.
-user_area_y() {
-    convert "$TMP/$1.png" -crop 1x800+24+128 +repage txt:- 2>/dev/null |
-        awk -F'[,:]' '/#FF00FE/ { print 128 + $2; exit }'
-}
 start_app
 xdotool mousemove $((8 + 2 * 48 + 24)) 96 click 1   # the third tab: the user icon area
 sleep 0.5

@@ -95,12 +95,6 @@ check "it opens as the map, 224 pixels wide with a white margin ($opened, $margi
     "[ '$opened' = 3366CC ] && [ '$margin' = FFFFFF ] && [ '$outside' != FFFFFF ] && [ '$outside' != 3366CC ]"
 
 # ---------------------------------------------------------------- a user slot
-# The screen row where the user icon area starts once its tab has scrolled
-# the palette: the first empty-slot magenta in the palette's column.
-user_area_y() { # shot, the window's client origin x y
-    convert "$TMP/$1.png" -crop 1x800+$((${2:-0} + 24))+$((${3:-0} + 128)) +repage txt:- 2>/dev/null |
-        awk -F'[,:]' -v top=$((${3:-0} + 128)) '/#FF00FE/ { print top + $2; exit }'
-}
 xdotool mousemove $((8 + 2 * 48 + 24)) 96 click 1   # the tab of the user icon area
 sleep 0.5
 shot user-tab

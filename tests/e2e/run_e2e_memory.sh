@@ -42,15 +42,11 @@ MAIN=$(windows '^Rimbo８$' | head -1)
 sleep 1
 
 # The user icon area: slot 00 shows its 32 x 32 picture, slot 01 stays empty
-# (its column finds the area: the first empty-slot magenta).
-user_area_y() {
-    convert "$TMP/$1.png" -crop 1x800+56+128 +repage txt:- 2>/dev/null |
-        awk -F'[,:]' '/#FF00FE/ { print 128 + $2; exit }'
-}
+# (slot 01's column finds the area: the first empty-slot magenta).
 xdotool mousemove $((8 + 2 * 48 + 24)) 96 click 1
 sleep 0.5
 shot slots
-UY=$(user_area_y slots)
+UY=$(user_area_y slots 0 0 56)
 UY=${UY:-128}
 s0=$(pixel slots $((8 + 16)) $((UY + 16)))
 s0corner=$(pixel slots $((8 + 31)) $((UY + 31)))

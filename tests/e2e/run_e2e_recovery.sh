@@ -7,18 +7,6 @@ source "$(dirname "$0")/lib.sh"
 DATA=$XDG_DATA_HOME/kelvexa6
 mkdir -p "$TMP/out"
 
-save_as() {
-    xdotool mousemove 144 40 click 1
-    if wait_for 'Save|保存' 1; then
-        DLG=$(windows 'Save|保存' | head -1)
-        xdotool windowfocus "$DLG" 2>/dev/null
-        sleep 0.5
-        xdotool key ctrl+a
-        xdotool type --delay 10 "$1"
-        xdotool key Return
-        for _ in $(seq 50); do [ -s "$1" ] && break; sleep 0.2; done
-    fi
-}
 # Real keys on the map: the selected road piece into a few cells.
 edit_map() {
     xdotool windowfocus "$MAIN" 2>/dev/null
