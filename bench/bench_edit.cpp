@@ -87,11 +87,15 @@ void BM_TransformRange(benchmark::State &state)
 
 // The kernel alone, outside the editor: the whole map turned or mirrored
 // into a buffer of its own, against copying the map into another such buffer.
+// The second argument is the side of the square turned, from the largest
+// map down to ranges that fit the processor's last-level cache, where the
+// output is written through the caches instead of past them.
 void BM_TransformKernel(benchmark::State &state)
 {
     bench::ensureApplication();
     const auto kind = raster::Transform(state.range(0));
-    const QImage map = bench::busyPicture(kSide, kSide);
+    const int side = int(state.range(1));
+    const QImage map = bench::busyPicture(side, side);
     QImage out(map.size(), QImage::Format_RGB32), copied(map.size(), QImage::Format_RGB32);
     out.fill(0);
     copied.fill(0);
@@ -140,10 +144,10 @@ BENCHMARK(BM_TransformRange)
     ->ArgName("kind")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransformKernel)
-    ->Arg(int(raster::Transform::Turn))
-    ->Arg(int(raster::Transform::MirrorLeftRight))
-    ->Arg(int(raster::Transform::MirrorTopBottom))
-    ->ArgName("kind")
+    ->ArgsProduct({{int(raster::Transform::Turn), int(raster::Transform::MirrorLeftRight),
+                    int(raster::Transform::MirrorTopBottom)},
+                   {kSide, 1448, 1024, 724}})
+    ->ArgNames({"kind", "side"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TileSelectedIcon)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyRange)->Unit(benchmark::kMillisecond);

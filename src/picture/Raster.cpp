@@ -3,10 +3,12 @@
 #include "picture/Stamp.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
 #if defined(__SSE2__) || defined(_M_X64)
+#define RASTER_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -16,6 +18,105 @@ namespace {
 QImage asRgb32(const QImage &img)
 {
     return img.format() == QImage::Format_RGB32 ? img : img.convertToFormat(QImage::Format_RGB32);
+}
+
+// Output this large cannot stay in the last-level cache, so each line it
+// writes is first read in from memory (to own it) and later written back:
+// three passes over memory for two. Stores that bypass the caches skip the
+// read. Below this size the output is still in cache when the next step
+// (the canvas, the next command) reads it, and ordinary stores win: with a
+// 32 MB last-level cache a 4 MB range measured faster through the caches,
+// an 8 MB one faster past them (bench_edit's kernel figures by side).
+constexpr qsizetype kStreamBytes = qsizetype(6) << 20;
+
+bool worthStreaming(const QRect &written)
+{
+#ifdef RASTER_SSE2
+    return qsizetype(written.width()) * written.height() * qsizetype(sizeof(QRgb)) >= kStreamBytes;
+#else
+    Q_UNUSED(written);
+    return false;
+#endif
+}
+
+#ifdef RASTER_SSE2
+bool aligned16(const void *p)
+{
+    return (reinterpret_cast<std::uintptr_t>(p) & 15u) == 0;
+}
+
+__m128i load4(const QRgb *p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+}
+
+void stream4(QRgb *p, __m128i v)
+{
+    _mm_stream_si128(reinterpret_cast<__m128i *>(p), v);
+}
+
+// Rows are read one after another but not in address order (bottom-up, or
+// each from its end), and the hardware's prefetcher restarts at every page;
+// asking for the source sixteen lines ahead keeps the reads flowing. A hint
+// only, so it may point past the picture; the address is formed as a number.
+void prefetchAt(const QRgb *p, qsizetype bytes)
+{
+    _mm_prefetch(reinterpret_cast<const char *>(reinterpret_cast<std::uintptr_t>(p) + std::uintptr_t(bytes)),
+                 _MM_HINT_NTA);
+}
+constexpr qsizetype kAhead = 1024;
+#endif
+
+// n pixels copied, written past the caches where to is on the vector grid.
+void streamedCopy(QRgb *to, const QRgb *from, int n)
+{
+    int i = 0;
+#ifdef RASTER_SSE2
+    for (; i < n && !aligned16(to + i); ++i)
+        to[i] = from[i];
+    for (; i + 16 <= n; i += 16) {
+        prefetchAt(from + i, kAhead);
+        stream4(to + i, load4(from + i));
+        stream4(to + i + 4, load4(from + i + 4));
+        stream4(to + i + 8, load4(from + i + 8));
+        stream4(to + i + 12, load4(from + i + 12));
+    }
+    for (; i + 4 <= n; i += 4)
+        stream4(to + i, load4(from + i));
+#endif
+    for (; i < n; ++i)
+        to[i] = from[i];
+}
+
+// to[i] = from[n - 1 - i], written the same way: four pixels loaded from the
+// far end, reversed by one shuffle.
+void streamedReversed(QRgb *to, const QRgb *from, int n)
+{
+    int i = 0;
+#ifdef RASTER_SSE2
+    for (; i < n && !aligned16(to + i); ++i)
+        to[i] = from[n - 1 - i];
+    for (; i + 16 <= n; i += 16) {
+        const QRgb *p = from + n - 16 - i;
+        prefetchAt(p, -kAhead);
+        stream4(to + i, _mm_shuffle_epi32(load4(p + 12), 0x1B));
+        stream4(to + i + 4, _mm_shuffle_epi32(load4(p + 8), 0x1B));
+        stream4(to + i + 8, _mm_shuffle_epi32(load4(p + 4), 0x1B));
+        stream4(to + i + 12, _mm_shuffle_epi32(load4(p), 0x1B));
+    }
+    for (; i + 4 <= n; i += 4)
+        stream4(to + i, _mm_shuffle_epi32(load4(from + n - 4 - i), 0x1B));
+#endif
+    for (; i < n; ++i)
+        to[i] = from[n - 1 - i];
+}
+
+// Streamed stores are weakly ordered: fence them before anyone reads.
+void endStreaming()
+{
+#ifdef RASTER_SSE2
+    _mm_sfence();
+#endif
 }
 
 // A quarter turn clockwise from one buffer into another: the output pixel
@@ -36,27 +137,99 @@ struct Quarter {
                 dst[qsizetype(y) * ds + x] = *from(x, y);
     }
 
-    // The output rectangle [x0, x1) x [y0, y1).
+#ifdef RASTER_SSE2
+    // The four output rows of the 4 x 4 square whose first source pixel is
+    // in: four source rows, read upwards, transposed in registers.
+    void transposed(const QRgb *in, __m128i &r0, __m128i &r1, __m128i &r2, __m128i &r3) const
+    {
+        const __m128i a0 = load4(in), a1 = load4(in - ss), a2 = load4(in - 2 * ss), a3 = load4(in - 3 * ss);
+        const __m128i t0 = _mm_unpacklo_epi32(a0, a1), t1 = _mm_unpacklo_epi32(a2, a3);
+        const __m128i t2 = _mm_unpackhi_epi32(a0, a1), t3 = _mm_unpackhi_epi32(a2, a3);
+        r0 = _mm_unpacklo_epi64(t0, t1);
+        r1 = _mm_unpackhi_epi64(t0, t1);
+        r2 = _mm_unpacklo_epi64(t2, t3);
+        r3 = _mm_unpackhi_epi64(t2, t3);
+    }
+#endif
+
+    // A whole 16 x 16 block with its top-left output pixel at (x0, y0).
+    // Sixteen source rows a power of two apart share one set of the first-
+    // level cache, more than it holds: read a quarter line at a time, each
+    // line would come in from the second level four times. So each source
+    // line is read whole, four of them at once, the squares go to a block
+    // on the stack, and that block then goes out one output row at a time.
+#ifdef RASTER_SSE2
+    template <bool Streamed>
+    void wholeBlock(int x0, int y0) const
+    {
+        alignas(64) QRgb block[16][16];
+        for (int x = 0; x < 16; x += 4) {
+            const QRgb *in = from(x0 + x, y0);
+            for (int k = 0; k < 4; ++k) {
+                __m128i r0, r1, r2, r3;
+                transposed(in + 4 * k, r0, r1, r2, r3);
+                _mm_store_si128(reinterpret_cast<__m128i *>(&block[4 * k][x]), r0);
+                _mm_store_si128(reinterpret_cast<__m128i *>(&block[4 * k + 1][x]), r1);
+                _mm_store_si128(reinterpret_cast<__m128i *>(&block[4 * k + 2][x]), r2);
+                _mm_store_si128(reinterpret_cast<__m128i *>(&block[4 * k + 3][x]), r3);
+            }
+        }
+        for (int y = 0; y < 16; ++y) {
+            QRgb *out = dst + qsizetype(y0 + y) * ds + x0;
+            for (int k = 0; k < 16; k += 4) {
+                const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i *>(&block[y][k]));
+                if constexpr (Streamed)
+                    stream4(out + k, v);
+                else
+                    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + k), v);
+            }
+        }
+    }
+#endif
+
+    // The output rectangle [x0, x1) x [y0, y1). Streamed, every output row
+    // of a square must start on the vector grid.
+    template <bool Streamed>
     void turnBlock(int x0, int y0, int x1, int y1) const
     {
-#if defined(__SSE2__) || defined(_M_X64)
+#ifdef RASTER_SSE2
         // Whole 4 x 4 squares: four source rows loaded, transposed in
         // registers, stored as four output rows.
         const int fx = x0 + (x1 - x0) / 4 * 4, fy = y0 + (y1 - y0) / 4 * 4;
+        const auto store = [](QRgb *p, __m128i v) {
+            if constexpr (Streamed)
+                stream4(p, v);
+            else
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(p), v);
+        };
+        if (x1 - x0 == 16 && y1 - y0 == 16) {
+            wholeBlock<Streamed>(x0, y0);
+            return;
+        }
         for (int y = y0; y < fy; y += 4) {
             QRgb *out = dst + qsizetype(y) * ds;
-            for (int x = x0; x < fx; x += 4) {
-                const QRgb *in = from(x, y);
-                const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
-                const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in - ss));
-                const __m128i a2 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in - 2 * ss));
-                const __m128i a3 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in - 3 * ss));
-                const __m128i t0 = _mm_unpacklo_epi32(a0, a1), t1 = _mm_unpacklo_epi32(a2, a3);
-                const __m128i t2 = _mm_unpackhi_epi32(a0, a1), t3 = _mm_unpackhi_epi32(a2, a3);
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), _mm_unpacklo_epi64(t0, t1));
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + ds + x), _mm_unpackhi_epi64(t0, t1));
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 2 * ds + x), _mm_unpacklo_epi64(t2, t3));
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 3 * ds + x), _mm_unpackhi_epi64(t2, t3));
+            int x = x0;
+            if constexpr (Streamed) {
+                // Sixteen pixels of each output row, one cache line, in
+                // consecutive stores: the processor then sends the line to
+                // memory whole, where a line written in pieces among other
+                // rows' pieces goes out in parts.
+                for (; x + 16 <= fx; x += 16) {
+                    __m128i r[4][4];
+                    for (int k = 0; k < 4; ++k)
+                        transposed(from(x + 4 * k, y), r[0][k], r[1][k], r[2][k], r[3][k]);
+                    for (int row = 0; row < 4; ++row)
+                        for (int k = 0; k < 4; ++k)
+                            stream4(out + row * ds + x + 4 * k, r[row][k]);
+                }
+            }
+            for (; x < fx; x += 4) {
+                __m128i r0, r1, r2, r3;
+                transposed(from(x, y), r0, r1, r2, r3);
+                store(out + x, r0);
+                store(out + ds + x, r1);
+                store(out + 2 * ds + x, r2);
+                store(out + 3 * ds + x, r3);
             }
         }
         // The ragged right and bottom strips, pixel by pixel.
@@ -75,10 +248,9 @@ struct Quarter {
     // largest map the rows are 8 KB apart: all sixteen fall into one
     // first-level cache set, so the block's reuse comes from the second
     // level, where 8 KB apart still spreads them over sixteen sets. Taller
-    // blocks gain nothing there, narrower ones write half lines, and
-    // streaming the output past the caches measured slower on a busy machine
-    // (bench_edit's kernel figures).
-    void turn(int x0, int y0, int x1, int y1) const
+    // blocks gain nothing there, and narrower ones write half lines.
+    template <bool Streamed>
+    void tiled(int x0, int y0, int x1, int y1) const
     {
         constexpr int tile = 256, block = 16;
         for (int by = y0; by < y1; by += tile) {
@@ -86,10 +258,31 @@ struct Quarter {
             for (int bx = x0; bx < x1; bx += tile) {
                 const int ex = std::min(bx + tile, x1);
                 for (int yb = by; yb < ey; yb += block)
-                    for (int xb = bx; xb < ex; xb += block)
-                        turnBlock(xb, yb, std::min(xb + block, ex), std::min(yb + block, ey));
+                    for (int xb = bx; xb < ex; xb += block) {
+                        turnBlock<Streamed>(xb, yb, std::min(xb + block, ex), std::min(yb + block, ey));
+                    }
             }
         }
+    }
+
+    // Large output goes past the caches (see kStreamBytes), a whole cache
+    // line at a time: the columns before the first line boundary are written
+    // plainly, and the rest of every output row lies on line boundaries only
+    // when rows are a whole number of lines apart. Otherwise each line would
+    // go out in two parts, slower than through the caches.
+    void turn(int x0, int y0, int x1, int y1) const
+    {
+#ifdef RASTER_SSE2
+        if (worthStreaming(QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1))) && ds % 16 == 0) {
+            int xa = x0;
+            while (xa < x1 && (reinterpret_cast<std::uintptr_t>(dst + qsizetype(y0) * ds + xa) & 63u) != 0)
+                ++xa;
+            plainBlock(x0, y0, xa, y1);
+            tiled<true>(xa, y0, x1, y1);
+            return;
+        }
+#endif
+        tiled<false>(x0, y0, x1, y1);
     }
 };
 
@@ -198,23 +391,32 @@ void transformInto(QImage &dst, QPoint at, const QImage &src, QRect srcRect, Tra
     const int sx0 = srcRect.left(), sy0 = srcRect.top();
     const int w = srcRect.width(), h = srcRect.height();
 
+    const bool streamed = worthStreaming(v);
     switch (kind) {
     case Transform::MirrorLeftRight: {
         // Output column u shows source column w - 1 - u. The compiler turns
         // reverse_copy into four-pixel loads reversed by one shuffle (pshufd)
-        // already, so a hand-written one would add nothing.
+        // already; only the stores past the caches need writing by hand.
         const int u1 = v.right() - at.x();
         for (int y = v.top(); y <= v.bottom(); ++y) {
             const auto *from = reinterpret_cast<const QRgb *>(s.constScanLine(sy0 + y - at.y())) + sx0 + (w - 1 - u1);
-            std::reverse_copy(from, from + v.width(), reinterpret_cast<QRgb *>(dst.scanLine(y)) + v.left());
+            auto *to = reinterpret_cast<QRgb *>(dst.scanLine(y)) + v.left();
+            if (streamed)
+                streamedReversed(to, from, v.width());
+            else
+                std::reverse_copy(from, from + v.width(), to);
         }
         break;
     }
     case Transform::MirrorTopBottom:
         for (int y = v.top(); y <= v.bottom(); ++y) {
-            const auto *from = reinterpret_cast<const QRgb *>(s.constScanLine(sy0 + h - 1 - (y - at.y())));
-            std::memcpy(dst.scanLine(y) + v.left() * sizeof(QRgb), from + sx0 + (v.left() - at.x()),
-                        size_t(v.width()) * sizeof(QRgb));
+            const auto *from = reinterpret_cast<const QRgb *>(s.constScanLine(sy0 + h - 1 - (y - at.y())))
+                + sx0 + (v.left() - at.x());
+            auto *to = reinterpret_cast<QRgb *>(dst.scanLine(y)) + v.left();
+            if (streamed)
+                streamedCopy(to, from, v.width());
+            else
+                std::memcpy(to, from, size_t(v.width()) * sizeof(QRgb));
         }
         break;
     case Transform::Turn: {
@@ -230,6 +432,8 @@ void transformInto(QImage &dst, QPoint at, const QImage &src, QRect srcRect, Tra
         break;
     }
     }
+    if (streamed)
+        endStreaming();
 }
 
 void tileInto(QImage &dst, QRect area, const QImage &tile)

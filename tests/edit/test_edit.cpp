@@ -291,6 +291,17 @@ void TestEdit::kernelsMatchPlainLoop_data()
                                                << QSize(280, 17) << QPoint(-9, 0);
     QTest::addRow("mirror TB tall, odd, past the bottom") << tb << QSize(17, 301) << QRect(0, 0, 17, 301)
                                                           << QSize(40, 250) << QPoint(11, -3);
+    // Ranges large enough to be written past the caches: heads before the
+    // vector and line grid, rows whose starts fall on and off it in turn
+    // (an odd number of pixels wide), ragged far edges.
+    QTest::addRow("turn 1290, written past the caches")
+        << turn << QSize(1400, 1300) << QRect(7, 9, 1290, 1290) << QSize(1312, 1300) << QPoint(5, 3);
+    QTest::addRow("turn 1290, rows off the line grid")
+        << turn << QSize(1290, 1290) << QRect(0, 0, 1290, 1290) << QSize(1301, 1295) << QPoint(2, 1);
+    QTest::addRow("mirror LR 1299 x 1300, written past the caches")
+        << lr << QSize(1301, 1300) << QRect(1, 0, 1299, 1300) << QSize(1311, 1302) << QPoint(3, 1);
+    QTest::addRow("mirror TB 1299 x 1300, written past the caches")
+        << tb << QSize(1301, 1300) << QRect(1, 0, 1299, 1300) << QSize(1311, 1302) << QPoint(3, 1);
 }
 
 // Every transform kernel against the plain pixel-by-pixel loop: sizes off
