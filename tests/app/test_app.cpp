@@ -275,12 +275,7 @@ private slots:
     void ctrlZKeepsTheScrollPosition()
     {
         EditorFixture f;
-        f.ui.sizeDialogScript = [](SizeDialogModel &d) {
-            d.setListIndex(0, 61);
-            d.setListIndex(1, 61);
-            d.ok();
-        };
-        f->RunToolbarCommand(ToolbarButton::Size, 1);
+        f.resizeMap(64, 64);
         f->PushUndo();
         QVERIFY(f->canvas.verticalBar.setValue(320));
         QVERIFY(f->canvas.horizontalBar.setValue(96));

@@ -110,12 +110,7 @@ private slots:
             f.ui.answers.push_back(Interaction::Answer::Yes);
             f->RunToolbarCommand(ToolbarButton::New, 1);
         } else if (change == "size") {
-            f.ui.sizeDialogScript = [](SizeDialogModel &d) {
-                d.setListIndex(0, 9);
-                d.setListIndex(1, 2);
-                d.ok();
-            };
-            f->RunToolbarCommand(ToolbarButton::Size, 1);
+            f.resizeMap(12, 5);
         } else if (change == "open") {
             const QString file = f.home.path() + "/picture.png";
             QVERIFY(drawnMap(100, 50, qRgb(0, 128, 0)).save(file));
@@ -136,12 +131,7 @@ private slots:
     void theLastOfManyQuickChangesIsWhatStays()
     {
         EditorFixture f;
-        f.ui.sizeDialogScript = [](SizeDialogModel &d) {
-            d.setListIndex(0, 61);
-            d.setListIndex(1, 61);
-            d.ok();
-        };
-        f->RunToolbarCommand(ToolbarButton::Size, 1);
+        f.resizeMap(64, 64);
         Picture &map = f->canvas.mapPicture;
         for (int i = 0; i < 20; ++i) {
             f->PushUndo();

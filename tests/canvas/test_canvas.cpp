@@ -197,12 +197,7 @@ private slots:
     {
         EditorFixture f;
         mark(*f, 0x0000FF);
-        f.ui.sizeDialogScript = [](SizeDialogModel &d) {
-            d.setListIndex(0, 20 - 3);
-            d.setListIndex(1, 15 - 3);
-            d.ok();
-        };
-        f->RunToolbarCommand(ToolbarButton::Size, 1);
+        f.resizeMap(20, 15);
         QCOMPARE(f->canvas.mapPicture.size(), QSize(640, 480));
         f->RestoreUndo(0);
         QCOMPARE(f->canvas.mapPicture.size(), QSize(320, 256));
@@ -226,12 +221,7 @@ private slots:
     void newMapClearsWithoutRecording()
     {
         EditorFixture f;
-        f.ui.sizeDialogScript = [](SizeDialogModel &d) {
-            d.setListIndex(0, 17);
-            d.setListIndex(1, 12);
-            d.ok();
-        };
-        f->RunToolbarCommand(ToolbarButton::Size, 1);
+        f.resizeMap(20, 15);
         mark(*f, 0x000001);
         f->canvas.moveCursor(64, 64);
         f.ui.answers.push_back(Interaction::Answer::No);

@@ -21,6 +21,17 @@ struct EditorFixture {
         layout(1280, 1000);
     }
     void layout(int w, int h) { ed->ResizeMainWindow(w, h, w + 2, h + 24); }
+    // The map made cols x rows cells through the size dialog's lists, as a
+    // user picks them.
+    void resizeMap(int cols, int rows)
+    {
+        ui.sizeDialogScript = [cols, rows](SizeDialogModel &d) {
+            d.setListIndex(0, cols - 3);
+            d.setListIndex(1, rows - 3);
+            d.ok();
+        };
+        ed->RunToolbarCommand(ToolbarButton::Size, 1);
+    }
     Editor &operator*() { return *ed; }
     Editor *operator->() { return ed.get(); }
 };
