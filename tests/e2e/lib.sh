@@ -108,6 +108,20 @@ user_area_y() { # shot [x0 y0 [column]]
     convert "$TMP/$1.png" -crop 1x800+$((x0 + ${4:-24}))+$((y0 + 128)) +repage txt:- 2>/dev/null |
         awk -F'[,:]' -v top=$((y0 + 128)) '/#FF00FE/ { print top + $2; exit }'
 }
+# Opens the icon maker from the user icon menu of a slot in the user icon
+# area (its tab already chosen, UY its top row): IM is its window, IX IY its
+# place on the screen, and `cell C R` a cell of its enlarged view.
+open_icon_maker() { # slot
+    xdotool mousemove $((8 + 32 * $1 + 16)) $((${UY:-128} + 16)) click 3
+    for _ in $(seq 50); do [ "$(xdotool search --onlyvisible --class kelvexa 2>/dev/null | wc -l)" -ge 2 ] && break; sleep 0.1; done
+    xdotool key Up Return   # the menu's last entry, アイコン作成
+    wait_for 'アイコン作成' 1 || return 1
+    IM=$(xdotool search --onlyvisible --name 'アイコン作成' 2>/dev/null | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$IM" 2>/dev/null)"
+    IX=${X:-0}; IY=${Y:-0}
+    sleep 0.5
+}
+cell() { echo $((IX + 128 + 1 + 8 * $1 + 4)) $((IY + 176 + 1 + 8 * $2 + 4)); }
 # The closing line CTest's log shows, and the script's status.
 finish() {
     echo "$passed passed, $failed failed"

@@ -317,15 +317,7 @@ ico_wait() { # a visible window of the program besides the main window and the i
 start_app
 xdotool mousemove $((8 + 2 * 48 + 24)) 96 click 1
 sleep 0.5
-xdotool mousemove $((8 + 32 + 16)) $((${UY:-128} + 16)) click 3  # slot 1
-ico_wait 2
-xdotool key Up Return   # the last entry, アイコン作成
-if wait_for 'アイコン作成' 1; then ok "アイコン作成 opens the icon maker"; else bad "アイコン作成 opens the icon maker"; fi
-IM=$(xdotool search --onlyvisible --name 'アイコン作成' 2>/dev/null | head -1)
-eval "$(xdotool getwindowgeometry --shell "$IM" 2>/dev/null)"
-IX=${X:-0}; IY=${Y:-0}
-sleep 0.5
-cell() { echo $((IX + 128 + 1 + 8 * $1 + 4)) $((IY + 176 + 1 + 8 * $2 + 4)); }
+if open_icon_maker 1; then ok "アイコン作成 opens the icon maker"; else bad "アイコン作成 opens the icon maker"; fi
 drag() { # from cell to cell through a middle cell, for the shapes
     xdotool mousemove $(cell $1 $2) mousedown 1; sleep 0.1
     xdotool mousemove $(cell $3 $4); sleep 0.1

@@ -57,15 +57,8 @@ sleep 0.5
 shot tabbed
 UY=$(convert "$TMP/tabbed.png" -crop 1x800+20+128 +repage txt:- 2>/dev/null | grep -m1 -i '#FF00F[EF]' | sed 's/^0,\([0-9]*\):.*/\1/')
 UY=$((128 + ${UY:-0}))
-xdotool mousemove $((8 + 32 + 16)) $((UY + 16)) click 3   # slot 1
-sleep 0.5
-xdotool key Up Return   # the last entry, アイコン作成
-wait_for 'アイコン作成' 1
-IM=$(xdotool search --onlyvisible --name 'アイコン作成' 2>/dev/null | head -1)
-check "the icon maker opens" "[ -n '$IM' ]"
-eval "$(xdotool getwindowgeometry --shell "$IM" 2>/dev/null)"
-IX=${X:-0}; IY=${Y:-0}
-sleep 0.5
+open_icon_maker 1
+check "the icon maker opens" "[ -n '${IM:-}' ]"
 timeout 60 $PY "$TREE" list >"$TMP/icons.txt" 2>>"$TMP/tree.err"
 cp "$TMP/icons.txt" "${E2E_SHOTS:-$TMP}/access-iconmaker.txt" 2>/dev/null
 for name in ペン 範囲選択 直線 塗りつぶし 四角形 塗りつぶした四角形 円 塗りつぶした円; do

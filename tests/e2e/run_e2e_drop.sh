@@ -113,15 +113,7 @@ check "the BMP is registered into slot 3 ($slot)" \
 check "nothing else was registered" "[ \"\$(ls '$XDG_DATA_HOME/kelvexa6' | grep -c vexaUserIcon)\" = 1 ]"
 
 # ---------------------------------------------------------------- a fast pen stroke
-xdotool mousemove $((8 + 32 + 16)) $((UY + 16)) click 3   # slot 1
-for _ in $(seq 50); do [ "$(xdotool search --onlyvisible --class kelvexa 2>/dev/null | wc -l)" -ge 2 ] && break; sleep 0.1; done
-xdotool key Up Return   # アイコン作成
-if wait_for 'アイコン作成' 1; then ok "the icon maker opens"; else bad "the icon maker opens"; fi
-IM=$(xdotool search --onlyvisible --name 'アイコン作成' 2>/dev/null | head -1)
-eval "$(xdotool getwindowgeometry --shell "$IM" 2>/dev/null)"
-IX=${X:-0}; IY=${Y:-0}
-sleep 0.5
-cell() { echo $((IX + 128 + 1 + 8 * $1 + 4)) $((IY + 176 + 1 + 8 * $2 + 4)); }
+if open_icon_maker 1; then ok "the icon maker opens"; else bad "the icon maker opens"; fi
 # One move from column 2 to column 28, rising 9 rows: one event, far apart.
 xdotool mousemove $(cell 2 20) mousedown 1
 sleep 0.2
