@@ -117,7 +117,10 @@ bool bmpComplete(QIODevice &device)
     }
     // Run-length coded: the runs must reach the end of the picture. They are
     // walked a block at a time and no further than the picture's end, so
-    // whatever follows it is never read.
+    // whatever follows it is never read. A picture too large to be decoded
+    // at all is refused before its gigabytes of runs are walked.
+    if (info.width * height > kMaxPixels)
+        return false;
     if (!device.seek(info.start))
         return false;
     QByteArray block;
@@ -459,7 +462,9 @@ QImage read(const QString &path, const QByteArray &format, const Want &want)
     if (kind == "bmp") {
         // Sheets and icons are plain BMPs, read many times: decode those
         // directly rather than through the general reader, and only the rows
-        // wanted.
+        // wanted; never more of them than the decoded-size limit allows.
+        if (!want.fit && qint64(kept.width()) * kept.height() * 4 > kMaxDecodedBytes)
+            return {};
         const QImage plain = !want.fit ? decodePlainBmp(file, kept)
             : whole                   ? decodePlainBmp(file, full)
                                       : decodePlainBmpSampled(file, want.size.boundedTo(full));

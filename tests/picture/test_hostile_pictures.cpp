@@ -1,6 +1,7 @@
 // Pictures small on disk and huge once read: each is opened by the real
 // command in a child process, which reports what it made of the file, how
 // long it took and its peak resident memory.
+#include "edit/CellCommands.h"
 #include "support/EditorFixture.h"
 #include "iconmaker/IconMaker.h"
 #include "output/Output.h"
@@ -47,6 +48,15 @@ int probe(const QString &mode, const QString &path)
         const QImage &icon = maker.editor.icon.Image();
         outcome = ui.messages.empty() ? QStringLiteral("read") : ui.messages.back().text;
         detail = colourName(icon.pixel(0, 0)) + QLatin1Char(' ') + colourName(icon.pixel(31, 31));
+    } else if (mode == QLatin1String("cell")) {
+        // "画像読込" on the cursor's cell (0, 0) of a white map.
+        EditorFixture f;
+        f.ui.fileAnswers = {std::make_pair(path, 1)};
+        clock.start();
+        LoadImageIntoCell(f->ctx);
+        const QRgb c = f->canvas.mapPicture.Image().pixel(0, 0);
+        outcome = (c & 0xFFFFFF) == 0xFFFFFF ? QStringLiteral("refused") : QStringLiteral("read");
+        detail = colourName(c);
     } else if (mode == QLatin1String("register") || mode == QLatin1String("map")) {
         EditorFixture f;
         Editor &ed = *f;
@@ -324,6 +334,9 @@ private slots:
         // 16384² BMP of 768 MB, all holes: only the rows the command needs.
         QTest::newRow("icon maker, 16384² BMP") << "iconmaker" << "16384-holes.bmp" << "read" << "000000 000000";
         QTest::newRow("map, 16384² BMP") << "map" << "16384-holes.bmp" << "read" << "2048x2048 000000";
+        // Into one cell the whole picture is stretched: one that large is refused.
+        QTest::newRow("cell, BMP + 64 GB") << "cell" << "bmp+64GB.bmp" << "read" << "ff0000";
+        QTest::newRow("cell, 16384² BMP") << "cell" << "16384-holes.bmp" << "refused" << "ffffff";
     }
     void eachPictureIsReadOrRefusedWithinMemory()
     {
