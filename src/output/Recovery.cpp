@@ -177,6 +177,10 @@ void MapRecovery::noteMap(const QImage &map)
         return;
     if (dir_.isEmpty())
         return;
+    // Seen, whether or not it can be written: a folder that cannot be
+    // written is tried again at the next change, not at every event.
+    shownKey_ = map.cacheKey();
+    shownSize_ = map.size();
     if (!claim()) {
         // A data folder that cannot be written: tried again at the next change.
         std::lock_guard lock(mutex_);
@@ -185,8 +189,6 @@ void MapRecovery::noteMap(const QImage &map)
                          QFile::encodeName(filePath()).constData());
         return;
     }
-    shownKey_ = map.cacheKey();
-    shownSize_ = map.size();
     {
         std::lock_guard lock(mutex_);
         pending_ = map;
@@ -291,6 +293,23 @@ void keepIfNewer(const Leftover &l, const QString &lastMap)
 bool OfferLeftoverMap(EditContext &ctx, const QString &dataDir)
 {
     const QDir dir(dataDir);
+    // A write cut short by the end of its editor leaves the checked write's
+    // temporary file beside the recovery file; nothing would ever match it.
+    for (const QString &name : dir.entryList({QStringLiteral("recovery-*.png.*")}, QDir::Files | QDir::Hidden)) {
+        const QString marker = dir.filePath(name.left(name.indexOf(QLatin1String(".png."))) + QStringLiteral(".lock"));
+        const int fd = lockMarker(marker);
+        if (fd < 0)
+            continue; // its editor is running
+        struct stat st {};
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlink(path.constData());
+        // The marker stays while its recovery file does: that is offered below.
+        if (QFileInfo::exists(marker.chopped(5) + QStringLiteral(".png")))
+            ::close(fd);
+        else
+            dropMarker(marker, fd);
+    }
     const QStringList names = dir.entryList({QStringLiteral("recovery-*.png")},
                                             QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
     std::vector<Leftover> found;

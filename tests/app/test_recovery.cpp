@@ -173,6 +173,10 @@ private slots:
         ed.noteMapChange();
         ed.recovery.waitIdle();
         QCOMPARE(ed.recovery.failedWrites(), 2);
+        // Events that change nothing try nothing.
+        ed.noteMapChange();
+        ed.recovery.waitIdle();
+        QCOMPARE(ed.recovery.failedWrites(), 2);
         QVERIFY(!QFile::exists(ed.recovery.filePath()));
         QVERIFY(ui.messages.empty());
 
@@ -309,17 +313,26 @@ private slots:
         QVERIFY(!QFile::exists(marker));
     }
 
-    // Markers whose editor ended before writing anything are cleared away;
-    // a held one, of an editor still running, stays.
+    // Markers whose editor ended before writing anything are cleared away,
+    // and so is a write cut short by an editor's end (with or without its
+    // marker); a held marker, of an editor still running, stays with its
+    // write in progress.
     void aMarkerWithoutItsFileIsCleared()
     {
         EditorFixture f;
         const QString stale = data(f) + "/recovery-4194310.lock", live = data(f) + "/recovery-4194311.lock";
-        QFile(stale).open(QIODevice::WriteOnly);
+        const QString cut = data(f) + "/recovery-4194310.png.Ab12Cd", cutAlone = data(f) + "/recovery-4194312.png.Ef34Gh";
+        const QString writing = data(f) + "/recovery-4194311.png.Ij56Kl";
+        for (const QString &path : {stale, cut, cutAlone, writing})
+            QVERIFY(writeWholeFile(path, "x"));
         HeldMarker held(live);
         QVERIFY(!f->offerLeftoverMap());
         QVERIFY(!QFile::exists(stale));
+        QVERIFY(!QFile::exists(cut));
+        QVERIFY(!QFile::exists(cutAlone));
+        QVERIFY(!QFile::exists(data(f) + "/recovery-4194312.lock"));
         QVERIFY(QFile::exists(live));
+        QVERIFY(QFile::exists(writing));
         QVERIFY(f.ui.messages.empty());
     }
 
