@@ -443,7 +443,8 @@ void IconMakerWindow::setVisible(bool visible)
     // the first moves after showing put right what the real frame changed.
     if (visible && !isVisible()) {
         const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-        centreOnScreen(owner && owner->isVisible() ? frameOf(owner) : QMargins());
+        placedFrame_ = owner && owner->isVisible() ? frameOf(owner) : QMargins();
+        centreOnScreen(placedFrame_);
         placing_ = 3;
     }
     QDialog::setVisible(visible);
@@ -452,9 +453,18 @@ void IconMakerWindow::setVisible(bool visible)
 void IconMakerWindow::moveEvent(QMoveEvent *e)
 {
     QDialog::moveEvent(e);
+    // Only a frame other than the one the window was centred for moves it
+    // back: the user's own drags never change the frame, so once it stays
+    // the same the placing is over.
     if (placing_ > 0 && isVisible()) {
+        const QMargins frame = frameOf(this);
+        if (frame == placedFrame_) {
+            placing_ = 0;
+            return;
+        }
         --placing_;
-        centreOnScreen(frameOf(this));
+        placedFrame_ = frame;
+        centreOnScreen(frame);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "iconmaker/IconMakerPictures.h"
 
 #include <QDialog>
+#include <QMargins>
 #include <array>
 #include <functional>
 
@@ -77,6 +78,7 @@ private:
     void centreOnScreen(const QMargins &frame);
     // Moves still to check while the window manager frames the window.
     int placing_ = 0;
+    QMargins placedFrame_;
 
 public:
 
