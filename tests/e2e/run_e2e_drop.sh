@@ -167,5 +167,13 @@ cx=$(((X - fl) + (WIDTH + fl + fr) / 2)); cy=$(((Y - ft) + (HEIGHT + ft + fb) / 
 shot iconmaker-placed
 check "the icon maker's frame is centred on the screen (centre $cx,$cy; client at $X,$Y; frame $fl $fr $ft $fb)" \
     "[ \$((cx - 640)) -ge -3 ] && [ \$((cx - 640)) -le 3 ] && [ \$((cy - 500)) -ge -3 ] && [ \$((cy - 500)) -le 3 ] && [ $ft -gt 0 ]"
+# The user then drags it away by its title bar: it stays where it is put.
+xdotool mousemove $((X + 60)) $((Y - ft / 2)) mousedown 1
+for step in 20 40 60 80 100; do xdotool mousemove $((X + 60 + step)) $((Y - ft / 2 + step)); sleep 0.1; done
+xdotool mouseup 1
+sleep 1
+read -r DX DY < <(client_origin "$IM")
+check "a drag of its title bar moves the icon maker for good (client from $X,$Y to $DX,$DY)" \
+    "[ \$((DX - X)) -ge 90 ] && [ \$((DY - Y)) -ge 90 ]"
 
 finish
