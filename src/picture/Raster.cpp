@@ -55,31 +55,38 @@ void stream4(QRgb *p, __m128i v)
     _mm_stream_si128(reinterpret_cast<__m128i *>(p), v);
 }
 
-// Rows are read one after another but not in address order (bottom-up, or
-// each from its end), and the hardware's prefetcher restarts at every page;
-// asking for the source sixteen lines ahead keeps the reads flowing. A hint
-// only, so it may point past the picture; the address is formed as a number.
+// The hardware's prefetcher follows reads only within a page, and these
+// kernels leave each page early: the mirrors after one row segment, the turn
+// after one cache line of a source row. Asking for the lines a few steps
+// ahead into the second-level cache keeps memory busy meanwhile (measured on
+// the largest map: the top-bottom mirror from 1.4 to 1.0 times a plain copy,
+// the turn from 2.2 to 1.5 times). A hint only, so it may point past the
+// picture; the address is formed as a number.
 void prefetchAt(const QRgb *p, qsizetype bytes)
 {
     _mm_prefetch(reinterpret_cast<const char *>(reinterpret_cast<std::uintptr_t>(p) + std::uintptr_t(bytes)),
-                 _MM_HINT_NTA);
+                 _MM_HINT_T1);
 }
-constexpr qsizetype kAhead = 1024;
 #endif
 
 // n pixels copied, written past the caches where to is on the vector grid.
-void streamedCopy(QRgb *to, const QRgb *from, int n)
+// ahead: where a later call will read, in bytes from `from`, asked for now.
+void streamedCopy(QRgb *to, const QRgb *from, int n, [[maybe_unused]] qsizetype ahead)
 {
     int i = 0;
 #ifdef RASTER_SSE2
     for (; i < n && !aligned16(to + i); ++i)
         to[i] = from[i];
     for (; i + 16 <= n; i += 16) {
-        prefetchAt(from + i, kAhead);
-        stream4(to + i, load4(from + i));
-        stream4(to + i + 4, load4(from + i + 4));
-        stream4(to + i + 8, load4(from + i + 8));
-        stream4(to + i + 12, load4(from + i + 12));
+        prefetchAt(from + i, ahead);
+        // All four loads before the stores: the compiler may not move a
+        // load past a store that could overlap it.
+        const __m128i a = load4(from + i), b = load4(from + i + 4), c = load4(from + i + 8),
+                      d = load4(from + i + 12);
+        stream4(to + i, a);
+        stream4(to + i + 4, b);
+        stream4(to + i + 8, c);
+        stream4(to + i + 12, d);
     }
     for (; i + 4 <= n; i += 4)
         stream4(to + i, load4(from + i));
@@ -90,7 +97,7 @@ void streamedCopy(QRgb *to, const QRgb *from, int n)
 
 // to[i] = from[n - 1 - i], written the same way: four pixels loaded from the
 // far end, reversed by one shuffle.
-void streamedReversed(QRgb *to, const QRgb *from, int n)
+void streamedReversed(QRgb *to, const QRgb *from, int n, [[maybe_unused]] qsizetype ahead)
 {
     int i = 0;
 #ifdef RASTER_SSE2
@@ -98,11 +105,12 @@ void streamedReversed(QRgb *to, const QRgb *from, int n)
         to[i] = from[n - 1 - i];
     for (; i + 16 <= n; i += 16) {
         const QRgb *p = from + n - 16 - i;
-        prefetchAt(p, -kAhead);
-        stream4(to + i, _mm_shuffle_epi32(load4(p + 12), 0x1B));
-        stream4(to + i + 4, _mm_shuffle_epi32(load4(p + 8), 0x1B));
-        stream4(to + i + 8, _mm_shuffle_epi32(load4(p + 4), 0x1B));
-        stream4(to + i + 12, _mm_shuffle_epi32(load4(p), 0x1B));
+        prefetchAt(p, ahead);
+        const __m128i a = load4(p + 12), b = load4(p + 8), c = load4(p + 4), d = load4(p);
+        stream4(to + i, _mm_shuffle_epi32(a, 0x1B));
+        stream4(to + i + 4, _mm_shuffle_epi32(b, 0x1B));
+        stream4(to + i + 8, _mm_shuffle_epi32(c, 0x1B));
+        stream4(to + i + 12, _mm_shuffle_epi32(d, 0x1B));
     }
     for (; i + 4 <= n; i += 4)
         stream4(to + i, _mm_shuffle_epi32(load4(from + n - 4 - i), 0x1B));
@@ -118,6 +126,10 @@ void endStreaming()
     _mm_sfence();
 #endif
 }
+
+#ifdef RASTER_SSE2
+constexpr qsizetype kTurnAhead = 48;
+#endif
 
 // A quarter turn clockwise from one buffer into another: the output pixel
 // (x, y) takes the source pixel (colBase + y, rowBase - x).
@@ -163,6 +175,11 @@ struct Quarter {
     void wholeBlock(int x0, int y0) const
     {
         alignas(64) QRgb block[16][16];
+        // The block three along this row of blocks reads sixteen lines
+        // that are pages apart: ask for them now.
+        const QRgb *first = from(x0, y0);
+        for (int k = 0; k < 16; ++k)
+            prefetchAt(first, -(kTurnAhead + k) * ss * qsizetype(sizeof(QRgb)));
         for (int x = 0; x < 16; x += 4) {
             const QRgb *in = from(x0 + x, y0);
             for (int k = 0; k < 4; ++k) {
@@ -272,17 +289,28 @@ struct Quarter {
     // go out in two parts, slower than through the caches.
     void turn(int x0, int y0, int x1, int y1) const
     {
+        // Output row y reads source column colBase + y, sixteen pixels at a
+        // time: blocks starting where those reads are whole cache lines
+        // touch half as many lines (a picture's first pixel is rarely on a
+        // line boundary). Possible only when source rows are whole lines
+        // apart; the rows above go in a strip of their own.
+        int ya = y0;
+        if (ss % 16 == 0)
+            while (ya < y1 && (reinterpret_cast<std::uintptr_t>(src + colBase + ya) & 63u) != 0)
+                ++ya;
 #ifdef RASTER_SSE2
         if (worthStreaming(QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1))) && ds % 16 == 0) {
             int xa = x0;
             while (xa < x1 && (reinterpret_cast<std::uintptr_t>(dst + qsizetype(y0) * ds + xa) & 63u) != 0)
                 ++xa;
             plainBlock(x0, y0, xa, y1);
-            tiled<true>(xa, y0, x1, y1);
+            tiled<true>(xa, y0, x1, ya);
+            tiled<true>(xa, ya, x1, y1);
             return;
         }
 #endif
-        tiled<false>(x0, y0, x1, y1);
+        tiled<false>(x0, y0, x1, ya);
+        tiled<false>(x0, ya, x1, y1);
     }
 };
 
@@ -402,7 +430,7 @@ void transformInto(QImage &dst, QPoint at, const QImage &src, QRect srcRect, Tra
             const auto *from = reinterpret_cast<const QRgb *>(s.constScanLine(sy0 + y - at.y())) + sx0 + (w - 1 - u1);
             auto *to = reinterpret_cast<QRgb *>(dst.scanLine(y)) + v.left();
             if (streamed)
-                streamedReversed(to, from, v.width());
+                streamedReversed(to, from, v.width(), 2 * s.bytesPerLine());
             else
                 std::reverse_copy(from, from + v.width(), to);
         }
@@ -414,7 +442,7 @@ void transformInto(QImage &dst, QPoint at, const QImage &src, QRect srcRect, Tra
                 + sx0 + (v.left() - at.x());
             auto *to = reinterpret_cast<QRgb *>(dst.scanLine(y)) + v.left();
             if (streamed)
-                streamedCopy(to, from, v.width());
+                streamedCopy(to, from, v.width(), -2 * s.bytesPerLine());
             else
                 std::memcpy(to, from, size_t(v.width()) * sizeof(QRgb));
         }
@@ -455,10 +483,18 @@ void tileInto(QImage &dst, QRect area, const QImage &tile)
         for (int x = 0; x < v.width(); ++x)
             line[x] = from[phase(v.left() + x - area.left(), tw)];
     }
+    // The stripe stays in cache; large output goes past it (kStreamBytes).
+    const bool streamed = worthStreaming(v);
     for (int y = v.top(); y <= v.bottom(); ++y) {
         const QRgb *line = stripe.data() + size_t((y - v.top()) % rows) * size_t(v.width());
-        std::memcpy(dst.scanLine(y) + v.left() * sizeof(QRgb), line, size_t(v.width()) * sizeof(QRgb));
+        auto *to = reinterpret_cast<QRgb *>(dst.scanLine(y)) + v.left();
+        if (streamed)
+            streamedCopy(to, line, v.width(), 0);
+        else
+            std::memcpy(to, line, size_t(v.width()) * sizeof(QRgb));
     }
+    if (streamed)
+        endStreaming();
 }
 
 QImage opaqueOver(const QImage &img, QRgb background)

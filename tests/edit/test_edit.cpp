@@ -154,6 +154,8 @@ private slots:
     void enlarge_data();
     void enlarge();
     void tileRange();
+    void tileMatchesPlainLoop_data();
+    void tileMatchesPlainLoop();
     void copyAndPaste();
     void pasteForeignBitmaps_data();
     void pasteForeignBitmaps();
@@ -302,6 +304,12 @@ void TestEdit::kernelsMatchPlainLoop_data()
         << lr << QSize(1301, 1300) << QRect(1, 0, 1299, 1300) << QSize(1311, 1302) << QPoint(3, 1);
     QTest::addRow("mirror TB 1299 x 1300, written past the caches")
         << tb << QSize(1301, 1300) << QRect(1, 0, 1299, 1300) << QSize(1311, 1302) << QPoint(3, 1);
+    // Source rows a whole number of cache lines apart: the turn then starts
+    // its blocks on the source's line grid, after a strip above it.
+    QTest::addRow("turn 1290 from rows whole lines apart, written past the caches")
+        << turn << QSize(1312, 1300) << QRect(7, 9, 1290, 1290) << QSize(1312, 1300) << QPoint(5, 3);
+    QTest::addRow("turn 300 from rows whole lines apart")
+        << turn << QSize(320, 310) << QRect(5, 2, 300, 300) << QSize(330, 320) << QPoint(9, 13);
 }
 
 // Every transform kernel against the plain pixel-by-pixel loop: sizes off
@@ -392,6 +400,29 @@ void TestEdit::tileRange()
     QCOMPARE(s->palette.selectedIcon.Image(), icon);
     QCOMPARE(s.ui.busyCalls, 1);
     QCOMPARE(s.ui.busyDepth, 0);
+}
+
+void TestEdit::tileMatchesPlainLoop_data()
+{
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<QRect>("area");
+    QTest::addRow("in cache, past the left and top") << QSize(200, 150) << QRect(-13, -7, 150, 120);
+    QTest::addRow("written past the caches, odd width") << QSize(1311, 1302) << QRect(3, 1, 1299, 1300);
+}
+
+void TestEdit::tileMatchesPlainLoop()
+{
+    QFETCH(QSize, target);
+    QFETCH(QRect, area);
+    const QImage tile = noise(32, 32, 13);
+    QImage dst = noise(target.width(), target.height(), 14);
+    QImage expected = dst;
+    const QRect v = area.intersected(dst.rect());
+    for (int y = v.top(); y <= v.bottom(); ++y)
+        for (int x = v.left(); x <= v.right(); ++x)
+            expected.setPixel(x, y, tile.pixel((x - area.left()) % 32, (y - area.top()) % 32));
+    raster::tileInto(dst, area, tile);
+    COMPARE_IMAGES(dst, expected);
 }
 
 // ------------------------------------------------------------ clipboard
