@@ -41,7 +41,8 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; \
+		case $$b in *bench_startup) xvfb-run -a -s '-screen 0 1280x1024x24' $$b;; *) $$b;; esac; done
 
 contact: build
 	cmake --build $(BUILD) --target contact-sheet

@@ -4,13 +4,28 @@
 #include "iconmaker/IconMakerPictures.h"
 
 #include <QPixmap>
+#include <QResource>
 
 namespace artcache {
 
 namespace {
+// The sprite is stored uncompressed as raw ARGB words (see the artwork
+// generator): wrapped where it lies, it costs nothing at start-up, where
+// decoding a PNG of it took a sixth of the time to the first frame.
 const QImage &sheet()
 {
-    static const QImage img(QStringLiteral(":/artwork.png"));
+    static const QImage img = [] {
+        const QResource res(QStringLiteral(":/artwork.argb"));
+        const int w = sprite::kSize.width(), h = sprite::kSize.height();
+        const qint64 bytes = qint64(w) * h * 4;
+        if (res.compressionAlgorithm() == QResource::NoCompression && res.size() == bytes
+            && reinterpret_cast<quintptr>(res.data()) % alignof(quint32) == 0)
+            return QImage(res.data(), w, h, w * 4, QImage::Format_ARGB32);
+        const QByteArray data = res.uncompressedData();
+        if (data.size() != bytes)
+            return QImage();
+        return QImage(reinterpret_cast<const uchar *>(data.constData()), w, h, w * 4, QImage::Format_ARGB32).copy();
+    }();
     return img;
 }
 } // namespace

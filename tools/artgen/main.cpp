@@ -1,12 +1,14 @@
 // Renders the program's own button pictures and icons into one sprite at
-// build time, so the program decodes one small PNG at start-up instead of
-// drawing every picture.
+// build time, written as raw 32-bit ARGB words of this machine, row after
+// row, so the program reads the sprite where it lies instead of drawing or
+// decoding every picture.
 #include "Artwork.h"
 #include "app/ArtworkSprite.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QSaveFile>
 #include <cstdio>
 #include <cstring>
 
@@ -32,7 +34,7 @@ int main(int argc, char **argv)
     if (argc == 4 && std::strcmp(argv[1], "--icons") == 0)
         return writeThemeIcons(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc != 2) {
-        std::fprintf(stderr, "usage: kelvexa_artgen OUT.png | --icons DIR NAME\n");
+        std::fprintf(stderr, "usage: kelvexa_artgen OUT.argb | --icons DIR NAME\n");
         return 2;
     }
     QImage sprite(sprite::kSize, QImage::Format_ARGB32_Premultiplied);
@@ -57,5 +59,16 @@ int main(int argc, char **argv)
     for (int s : sprite::kIconSizes)
         p.drawImage(sprite::icon(s), icon.pixmap(s, s).toImage());
     p.end();
-    return sprite.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    const QImage raw = sprite.convertToFormat(QImage::Format_ARGB32);
+    QSaveFile out(QString::fromLocal8Bit(argv[1]));
+    if (!out.open(QIODevice::WriteOnly))
+        return 1;
+    for (int y = 0; y < raw.height(); ++y) {
+        const qint64 n = qint64(raw.width()) * 4;
+        if (out.write(reinterpret_cast<const char *>(raw.constScanLine(y)), n) != n)
+            return 1;
+    }
+    if (!out.flush() || out.error() != QFileDevice::NoError)
+        return 1;
+    return out.commit() ? 0 : 1;
 }
