@@ -9,11 +9,14 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <csignal>
 #include <cstring>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 namespace {
 
@@ -42,12 +45,21 @@ int main(int argc, char **argv)
         return KeyTextServer::sendKeys(QString::fromLocal8Bit(argv[2]));
     }
 
+    // Reading the fonts is the costliest step to the first frame. The font
+    // configuration needs nothing from Qt and is read beside connecting to
+    // the display; Qt's font list needs the application and is read beside
+    // building the window, whose first text waits for it (Qt's font
+    // database locks itself). Each is read by one thread at a time: two
+    // readers would both do the whole work.
+    std::thread fontConfig([] { FcInit(); });
     useJapaneseSystemLocale();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelvexa"));
     useJapaneseUi(app);
     substituteFonts();
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
+    fontConfig.join();
+    std::thread fontList([] { QFontDatabase::families(); });
 
     const QString installDir = QCoreApplication::applicationDirPath();
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -64,6 +76,7 @@ int main(int argc, char **argv)
     // the window does: settings written, the map kept.
     ExitSignals exitSignals([&window](int) { window.close(); });
     window.showMaximized();
+    fontList.join();
     // Once the window is up: the map an editor that crashed left behind is
     // offered back; then a picture named on the command line (a file
     // manager's "Open with") opens as the map, as "開く" opens it, unless

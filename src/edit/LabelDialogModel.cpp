@@ -40,12 +40,23 @@ Colour colourFromText(const QString &text)
 } // namespace
 
 LabelDialogModel::LabelDialogModel(QStringList faces)
-    : faces_(faces.isEmpty() ? label::labelFaces() : std::move(faces))
+    : faces_(std::move(faces))
 {
+    if (!faces_.isEmpty())
+        readFaces();
+    // The label and its preview are drawn when first asked for.
+}
+
+void LabelDialogModel::readFaces() const
+{
+    if (facesRead_)
+        return;
+    facesRead_ = true;
+    if (faces_.isEmpty())
+        faces_ = label::labelFaces();
     faceIndex_ = int(faces_.indexOf(QStringLiteral("ＭＳ ゴシック")));
     if (faceIndex_ < 0 && !faces_.isEmpty())
         faceIndex_ = 0;
-    // The label and its preview are drawn when first asked for.
 }
 
 QStringList LabelDialogModel::sizes()
@@ -58,6 +69,7 @@ QStringList LabelDialogModel::sizes()
 
 void LabelDialogModel::setFaceIndex(int index)
 {
+    readFaces();
     if (index < 0 || index >= faces_.size())
         return;
     faceIndex_ = index;
@@ -66,6 +78,7 @@ void LabelDialogModel::setFaceIndex(int index)
 
 void LabelDialogModel::setFace(const QString &face)
 {
+    readFaces();
     setFaceIndex(int(faces_.indexOf(face)));
 }
 

@@ -27,14 +27,24 @@ public:
     static constexpr Colour kPreviewBackground = 0xF0F0F0;
     static constexpr Colour kInterchangeGreen = 0x009000;
 
-    // The face list is read once, here; an empty list means the platform's.
+    // An empty list means the platform's faces, read once when first asked
+    // for: reading the font database is start-up's costliest step, and the
+    // window can be built meanwhile.
     explicit LabelDialogModel(QStringList faces = {});
 
     // Controls.
-    const QStringList &faces() const { return faces_; }
+    const QStringList &faces() const
+    {
+        readFaces();
+        return faces_;
+    }
     static QStringList sizes(); // "8" ... "36"
-    int faceIndex() const { return faceIndex_; }
-    QString face() const { return faceIndex_ >= 0 ? faces_[faceIndex_] : QString(); }
+    int faceIndex() const
+    {
+        readFaces();
+        return faceIndex_;
+    }
+    QString face() const { return faceIndex() >= 0 ? faces_[faceIndex_] : QString(); }
     int sizeIndex() const { return sizeIndex_; }
     int points() const { return sizeIndex_ + 8; }
     bool vertical() const { return vertical_; }
@@ -99,14 +109,16 @@ public:
 
 private:
     void hide();
+    void readFaces() const;
     // The label as the settings give it, rendered on first need: nothing
     // shows it before the dialog opens, and its font is the start-up's
     // costliest text.
     const QImage &renderedBuffer() const;
     void paintPreview() const;
 
-    QStringList faces_;
-    int faceIndex_ = -1;
+    mutable bool facesRead_ = false;
+    mutable QStringList faces_;
+    mutable int faceIndex_ = -1;
     int sizeIndex_ = 2;
     bool vertical_ = false;
     bool edge_ = true;
