@@ -1,7 +1,6 @@
 // Start-up as the user meets it: the real program, started as a process with
 // a fresh home, until its window is mapped on the X server in DISPLAY,
-// against the bare window (bare_window.cpp) started the same way right
-// after it. Wall time; x_floor is the figure to read. Run under an X server
+// against the bare window (bare_window.cpp) started the same way beside it. Wall time; x_floor is the figure to read. Run under an X server
 // of its own (make bench uses xvfb-run): another client's windows would be
 // taken for the program's.
 #include <QTemporaryDir>
@@ -91,9 +90,19 @@ void BM_ProcessStartUp(benchmark::State &state)
     }
     XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
     std::vector<double> runs, floors;
+    // The second of two starts in a row measured a few percent faster here:
+    // each goes first every other time.
+    bool programFirst = true;
     for (auto _ : state) {
-        const double a = msToMappedWindow(dpy, KELVEXA_APP_DIR "/kelvexa");
-        const double b = msToMappedWindow(dpy, KELVEXA_BARE_WINDOW);
+        double a = 0, b = 0;
+        if (programFirst) {
+            a = msToMappedWindow(dpy, KELVEXA_APP_DIR "/kelvexa");
+            b = msToMappedWindow(dpy, KELVEXA_BARE_WINDOW);
+        } else {
+            b = msToMappedWindow(dpy, KELVEXA_BARE_WINDOW);
+            a = msToMappedWindow(dpy, KELVEXA_APP_DIR "/kelvexa");
+        }
+        programFirst = !programFirst;
         if (a < 0 || b < 0) {
             state.SkipWithError("no window was mapped within ten seconds");
             break;
@@ -110,7 +119,7 @@ void BM_ProcessStartUp(benchmark::State &state)
     state.counters["floor_ms"] = f;
     state.counters["x_floor"] = o / f;
 }
-BENCHMARK(BM_ProcessStartUp)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessStartUp)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
