@@ -20,4 +20,5 @@ target_sources(kelvexa_ui PRIVATE
 find_package(Cups REQUIRED)
 target_sources(kelvexa_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PrintQueue.h ${CMAKE_CURRENT_LIST_DIR}/PrintQueue.cpp)
-target_link_libraries(kelvexa_ui PRIVATE Cups::Cups)
+# Its headers only: the library is opened at the first print (PrintQueue.cpp).
+target_include_directories(kelvexa_ui PRIVATE $<TARGET_PROPERTY:Cups::Cups,INTERFACE_INCLUDE_DIRECTORIES>)
