@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <csignal>
 #include <cstring>
-#include <fontconfig/fontconfig.h>
 #include <thread>
 
 namespace {
@@ -45,20 +44,16 @@ int main(int argc, char **argv)
         return KeyTextServer::sendKeys(QString::fromLocal8Bit(argv[2]));
     }
 
-    // Reading the fonts is the costliest step to the first frame. The font
-    // configuration needs nothing from Qt and is read beside connecting to
-    // the display; Qt's font list needs the application and is read beside
-    // building the window, whose first text waits for it (Qt's font
-    // database locks itself). Each is read by one thread at a time: two
-    // readers would both do the whole work.
-    std::thread fontConfig([] { FcInit(); });
     useJapaneseSystemLocale();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelvexa"));
     useJapaneseUi(app);
     substituteFonts();
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
-    fontConfig.join();
+    // Reading the fonts is the costliest step to the first frame: it runs
+    // beside building the window, whose first text waits for it (Qt's font
+    // database locks itself). Not before the application exists: that
+    // changes the environment the font configuration reads.
     std::thread fontList([] { QFontDatabase::families(); });
 
     const QString installDir = QCoreApplication::applicationDirPath();

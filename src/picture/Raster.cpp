@@ -70,7 +70,8 @@ void prefetchAt(const QRgb *p, qsizetype bytes)
 #endif
 
 // n pixels copied, written past the caches where to is on the vector grid.
-// ahead: where a later call will read, in bytes from `from`, asked for now.
+// ahead: where a later call will read, in bytes from `from`, asked for now;
+// 0 when the source is already in cache.
 void streamedCopy(QRgb *to, const QRgb *from, int n, [[maybe_unused]] qsizetype ahead)
 {
     int i = 0;
@@ -78,7 +79,8 @@ void streamedCopy(QRgb *to, const QRgb *from, int n, [[maybe_unused]] qsizetype 
     for (; i < n && !aligned16(to + i); ++i)
         to[i] = from[i];
     for (; i + 16 <= n; i += 16) {
-        prefetchAt(from + i, ahead);
+        if (ahead != 0)
+            prefetchAt(from + i, ahead);
         // All four loads before the stores: the compiler may not move a
         // load past a store that could overlap it.
         const __m128i a = load4(from + i), b = load4(from + i + 4), c = load4(from + i + 8),
