@@ -11,7 +11,7 @@ namespace artcache {
 namespace {
 // The sprite is stored uncompressed as raw ARGB words (see the artwork
 // generator): wrapped where it lies, it costs nothing at start-up, where
-// decoding a PNG of it took a sixth of the time to the first frame.
+// decoding a PNG of it was a sixth of the instructions to the first frame.
 const QImage &sheet()
 {
     static const QImage img = [] {
