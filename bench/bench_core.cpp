@@ -3,11 +3,11 @@
 #include "app/MainWindow.h"
 #include "app/QtInteraction.h"
 #include "picture/PictureView.h"
+#include "BareWindow.h"
 #include "BenchSupport.h"
 
 #include <QApplication>
 #include <QImageReader>
-#include <QLabel>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -27,16 +27,11 @@ void waitExposed(QWidget &w)
     QCoreApplication::processEvents();
 }
 
-// The baseline: a minimal window showing a 2048 x 2048 picture in a scroll area.
+// The baseline: the bare window of BareWindow.h.
 void showMinimalWindow()
 {
-    QImage img(2048, 2048, QImage::Format_RGB32);
-    img.fill(Qt::white);
     QScrollArea area;
-    auto *label = new QLabel;
-    label->setPixmap(QPixmap::fromImage(img));
-    area.setWidget(label);
-    area.resize(1280, 1000);
+    bench::buildBareWindow(area);
     waitExposed(area);
 }
 

@@ -77,8 +77,8 @@ wait_for() { # pattern, count
     return 1
 }
 
-start_app() {
-    "$APP" >>"$TMP/app.log" 2>&1 &
+start_app() { # args...
+    "$APP" "$@" >>"$TMP/app.log" 2>&1 &
     APP_PID=$!
     wait_for '^Rimbo８$' 1 && MAIN=$(windows '^Rimbo８$' | head -1) && sleep 1
 }

@@ -1,23 +1,10 @@
 #!/usr/bin/env bash
 # Installed as a user installs it: into a fresh prefix, started through the
 # link in bin/, with a picture named on the command line.
-set -u
 BUILD=$1
-XCLOSE=$2
-TMP=$(mktemp -d)
+source "$(dirname "$0")/lib.sh" "" "$2"
 P=$TMP/prefix
-passed=0
-failed=0
-ok() { echo "PASS: $1"; passed=$((passed + 1)); }
-bad() { echo "FAIL: $1"; failed=$((failed + 1)); }
-check() { if eval "$2"; then ok "$1"; else bad "$1"; fi; }
-
-cleanup() {
-    [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
-    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
-    rm -rf "$TMP"
-}
-trap cleanup EXIT
+APP=$P/bin/kelvexa
 
 cmake --install "$BUILD" --prefix "$P" >"$TMP/install.log" 2>&1
 check "cmake --install into a fresh prefix" "[ $? = 0 ]"
@@ -56,25 +43,6 @@ check "the icon theme has the window icon at 16 to 256 pixels ($icons of 8)" "[ 
 check "the icon the entry names is installed" "grep -qx 'Icon=kelvexa' '$D'"
 check "the licence is installed" "cmp -s '$P/share/doc/kelvexa/LICENSE' '$(dirname "$0")/../../LICENSE'"
 
-export XDG_DATA_HOME=$TMP/share XDG_CONFIG_HOME=$TMP/config XDG_RUNTIME_DIR=$TMP/run
-mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-Xvfb -displayfd 3 -screen 0 1280x1000x24 -nolisten tcp 3>"$TMP/display" >/dev/null 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 50); do [ -s "$TMP/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$TMP/display")
-
-shot() { import -window root "$TMP/$1.png"; }
-pixel() { convert "$TMP/$1.png" -format "%[hex:p{$2,$3}]" info: 2>/dev/null; }
-windows() { xdotool search --name "$1" 2>/dev/null; }
-wait_for() { # pattern, count
-    for _ in $(seq 100); do
-        [ "$(windows "$1" | wc -l)" -ge "$2" ] && return 0
-        sleep 0.2
-    done
-    return 1
-}
 # The map: everything in the map frame (below its size label) that is not
 # the frame's pale green, as WxH+X+Y on the screen.
 map_box() {
@@ -90,23 +58,9 @@ poll() { # name, condition
     done
     return 1
 }
-start() { # args...; waits for the window and a settled screen
-    "$P/bin/kelvexa" "$@" >"$TMP/app.log" 2>&1 &
-    APP_PID=$!
-    wait_for '^Rimbo８$' 1 || return 1
-    MAIN=$(windows '^Rimbo８$' | head -1)
-    sleep 1
-}
-stop() {
-    "$XCLOSE" "$MAIN"
-    for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.2; done
-    kill "$APP_PID" 2>/dev/null
-    APP_PID=
-}
-
 # Started through the link: the sheets are found beside the real program,
 # so the palette's first icon shows the road colour.
-if start; then
+if start_app; then
     ok "bin/kelvexa opens the window titled Rimbo８"
     road=$(convert "$L/MA0.bmp" -format '%[hex:p{16,16}]' info: 2>/dev/null)
     tinted=$(printf '%s%02X' "${road:0:4}" $((0x${road:4:2} & 0x80)))
@@ -118,7 +72,7 @@ if start; then
     convert "$TMP/installed.png" -crop 160x32+40+128 +repage "$TMP/row.png"
     convert "$L/MA0.bmp" -crop 160x32+32+0 +repage "$TMP/sheetrow.png"
     check "the rest of the first row is the installed sheet's" "[ \"\$(compare -metric AE '$TMP/row.png' '$TMP/sheetrow.png' null: 2>&1)\" = 0 ]"
-    stop
+    close_app
     check "the data folder takes the installation folder's name" "[ -f '$XDG_DATA_HOME/kelvexa6/vexaL.ini' ]"
 else
     bad "bin/kelvexa opens the window titled Rimbo８"
@@ -127,20 +81,20 @@ fi
 # A 100 x 50 picture on the command line becomes a map of 4 x 3 cells with
 # the picture at its top-left.
 convert -size 100x50 xc:'#0000ff' "$TMP/blue.png"
-if start "$TMP/blue.png"; then
+if start_app "$TMP/blue.png"; then
     poll opened '[ "$(map_box opened | cut -d+ -f1)" = 128x96 ]'
     box=$(map_box opened)
     check "a 100 x 50 PNG on the command line opens as a 128 x 96 map ($box)" "[ '${box%%+*}' = 128x96 ]"
     x=${box#*+}; x=${x%+*}; y=${box##*+}
     check "the picture lies at the map's top-left" "[ \"\$(pixel opened $((x + 50)) $((y + 20)))\" = 0000FF ] && [ \"\$(pixel opened $((x + 110)) $((y + 70)))\" = FFFFFF ]"
-    stop
+    close_app
 else
     bad "the program starts with a picture on the command line"
 fi
 
 # An unreadable file: the message, then the white start map.
 printf 'not a picture' >"$TMP/broken.png"
-if start "$TMP/broken.png"; then
+if start_app "$TMP/broken.png"; then
     if wait_for '^Rimbo８$' 2; then
         ok "an unreadable file on the command line is reported"
         BOX=$(windows '^Rimbo８$' | grep -v "^$MAIN$" | head -1)
@@ -155,10 +109,9 @@ if start "$TMP/broken.png"; then
     box=$(map_box broken)
     x=${box#*+}; x=${x%+*}; y=${box##*+}
     check "the map stays the white 320 x 256 start map ($box)" "[ '${box%%+*}' = 320x256 ] && [ \"\$(pixel broken $((x + 200)) $((y + 150)))\" = FFFFFF ]"
-    stop
+    close_app
 else
     bad "the program starts with an unreadable file on the command line"
 fi
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+finish

@@ -36,6 +36,16 @@ QByteArray encoded(const QImage &img, const char *format)
     return bytes;
 }
 
+// The bytes as a file in dir, for the readers that take a path; empty when
+// it could not be written.
+QString written(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    QFile f(dir.filePath(name));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
+        return QString();
+    return f.fileName();
+}
+
 QByteArray be32(quint32 v)
 {
     const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
@@ -318,12 +328,10 @@ private slots:
         QFETCH(QByteArray, format);
         QFETCH(QSize, decoded);
         QTemporaryDir dir;
-        QFile f(dir.filePath("p"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
+        const QString path = written(dir, "p", bytes);
+        QVERIFY(!path.isEmpty());
         // As a user icon slot reads: whole up to 64 x 64, twice the slot.
-        const QImage img = picturefile::decodeFitted(f.fileName(), format, QSize(32, 32), 64 * 64 * 4, 256 * 256 * 4);
+        const QImage img = picturefile::decodeFitted(path, format, QSize(32, 32), 64 * 64 * 4, 256 * 256 * 4);
         QCOMPARE(img.size(), decoded.isValid() ? decoded : QSize(0, 0));
     }
 
@@ -347,12 +355,10 @@ private slots:
         QFETCH(QByteArray, format);
         QFETCH(bool, reads);
         QTemporaryDir dir;
-        QFile f(dir.filePath("p"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
+        const QString path = written(dir, "p", bytes);
+        QVERIFY(!path.isEmpty());
         const qint64 before = peakKilobytes();
-        const QImage img = picturefile::decode(f.fileName(), format);
+        const QImage img = picturefile::decode(path, format);
         QCOMPARE(!img.isNull(), reads);
         if (reads)
             QCOMPARE(img, numbered(5, 4));
@@ -380,12 +386,10 @@ private slots:
         QCOMPARE(QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32),
                  picture.convertToFormat(QImage::Format_RGB32));
         QTemporaryDir dir;
-        QFile f(dir.filePath("top-down.bmp"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(topDownBmp(bmp));
-        f.close();
+        const QString path = written(dir, "top-down.bmp", topDownBmp(bmp));
+        QVERIFY(!path.isEmpty());
         const QImage expected = picture.convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(picturefile::decode(f.fileName(), QByteArray(), keep),
+        QCOMPARE(picturefile::decode(path, QByteArray(), keep),
                  expected.copy(QRect(QPoint(0, 0), expected.size().boundedTo(keep))));
     }
 
@@ -426,13 +430,11 @@ private slots:
         QVERIFY(whole.open(QIODevice::ReadOnly));
         const QByteArray bytes = whole.readAll();
         QVERIFY(bytes.size() > cut);
-        QFile f(dir.filePath("cut"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes.left(bytes.size() - cut));
-        f.close();
+        const QString shortened = written(dir, "cut", bytes.left(bytes.size() - cut));
+        QVERIFY(!shortened.isEmpty());
         QCOMPARE(picturefile::decode(whole.fileName()), src);
         // A picture that ends early is refused, or what is missing is white.
-        const QImage img = picturefile::decode(f.fileName());
+        const QImage img = picturefile::decode(shortened);
         if (img.isNull())
             return;
         QCOMPARE(img.size(), src.size());
