@@ -1,11 +1,11 @@
 // Checks the icon sheets as the editor will read them from its folder.
-#include "Catalog.h"
+#include "palette/Catalog.h"
 
 #include <QFile>
 #include <QImage>
 #include <QtTest>
 
-using namespace sheetgen;
+using namespace catalog;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Shared palette and drawing entry points of the sheet generator.
 #pragma once
 
-#include "Catalog.h"
+#include "palette/Catalog.h"
 
 #include <QImage>
 #include <QString>
@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace sheetgen {
+using namespace catalog;
 
 namespace pal {
 // One palette for every sheet, so icons from different pages sit well together.

@@ -1,5 +1,6 @@
 // What sits where on the icon sheets, and how every road-like piece connects.
-// Plain C++ so that the generator draws from it and the tests check against it.
+// Plain C++ so that the sheet generator draws from it, the editor recognises
+// and joins pieces by it, and the tests check against it.
 #pragma once
 
 #include <array>
@@ -11,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace sheetgen {
+namespace catalog {
 
 constexpr int kIcon = 32;
 constexpr int kColumns = 6;
@@ -717,4 +718,4 @@ inline std::string describe(const Cell &c) {
   return s;
 }
 
-} // namespace sheetgen
+} // namespace catalog
