@@ -4,6 +4,7 @@
 #include "edit/CellCommands.h"
 #include "edit/DrawCommands.h"
 #include "edit/RangeCommands.h"
+#include "edit/RoadCommands.h"
 
 
 namespace {
@@ -103,6 +104,12 @@ const RangeMenuItem kRangeMenu[] = {
     {RangeMenuEntry::Circle, "円を描く", nullptr,
      [](Editor &ed) {
          DrawRangeShape(ed.ctx, RangeShape::Circle);
+         return false;
+     }},
+    {RangeMenuEntry::Separator13, "-", nullptr, nullptr},
+    {RangeMenuEntry::Road, "道路を引く", nullptr,
+     [](Editor &ed) {
+         DrawRoad(ed.ctx);
          return false;
      }},
 };

@@ -45,6 +45,8 @@ enum class RangeMenuEntry {
     Line = 10,
     Rectangle = 11,
     Circle = 12,
+    Separator13 = 13,
+    Road = 14,
 };
 
 struct CellMenuItem {

@@ -2,6 +2,7 @@ target_sources(kelvexa_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CellCommands.h ${CMAKE_CURRENT_LIST_DIR}/RangeCommands.h
   ${CMAKE_CURRENT_LIST_DIR}/EditContext.h ${CMAKE_CURRENT_LIST_DIR}/EditSupport.h
   ${CMAKE_CURRENT_LIST_DIR}/CellCommands.cpp ${CMAKE_CURRENT_LIST_DIR}/RangeCommands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoadCommands.h ${CMAKE_CURRENT_LIST_DIR}/RoadCommands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Label.h ${CMAKE_CURRENT_LIST_DIR}/Label.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LabelDialogModel.h ${CMAKE_CURRENT_LIST_DIR}/LabelDialogModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LabelCommands.h ${CMAKE_CURRENT_LIST_DIR}/LabelCommands.cpp

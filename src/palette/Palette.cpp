@@ -217,3 +217,10 @@ void Palette::forgetUserIcon(int slot)
     if (slot >= 0 && slot < kUserSlots)
         iconCache_[slot] = CachedIcon();
 }
+
+const PieceTable &Palette::pieceTable()
+{
+    if (!pieces_ || pieces_->empty())
+        pieces_ = std::make_unique<PieceTable>(PieceTable::fromInstallDir(installDir));
+    return *pieces_;
+}

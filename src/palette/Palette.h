@@ -1,12 +1,14 @@
 #pragma once
 
 #include "canvas/ScrollBar.h"
+#include "palette/PieceTable.h"
 #include "picture/Overlay.h"
 #include "picture/Picture.h"
 #include "picture/Raster.h"
 
 #include <QString>
 #include <array>
+#include <memory>
 
 // The icon palette: sheet A (icons that are selected, then placed) above
 // sheet B (stamps and tools that act at once), four pages of them, and the
@@ -94,6 +96,10 @@ public:
     // size and time changed.
     void forgetUserIcon(int slot);
 
+    // The built-in pieces of all four pages of sheet A, read from the
+    // installation folder at the first use (and again while it is empty).
+    const PieceTable &pieceTable();
+
 private:
     void scrollChanged();
     QImage userIcon(int slot, const QString &path);
@@ -107,4 +113,5 @@ private:
         QImage image;
     };
     std::array<CachedIcon, kUserSlots> iconCache_;
+    std::unique_ptr<PieceTable> pieces_;
 };

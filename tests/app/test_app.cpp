@@ -399,9 +399,11 @@ private slots:
             QCOMPARE(cell[int(e)], QStringLiteral("-"));
         QCOMPARE(cell[int(CellMenuEntry::Text)], QStringLiteral("文字"));
         const QStringList range = rangeMenuCaptions();
-        QCOMPARE(range.size(), 13);
+        QCOMPARE(range.size(), 15);
         QCOMPARE(range[int(RangeMenuEntry::Separator4)], QStringLiteral("-"));
         QCOMPARE(range[int(RangeMenuEntry::Circle)], QStringLiteral("円を描く"));
+        QCOMPARE(range[int(RangeMenuEntry::Separator13)], QStringLiteral("-"));
+        QCOMPARE(range[int(RangeMenuEntry::Road)], QStringLiteral("道路を引く"));
         const MainLayout layout;
         QCOMPARE(layout.toolbarButtons[int(ToolbarButton::Size)], QRect(520, 16, 48, 48));
         QCOMPARE(layout.toolbarButtons[int(ToolbarButton::New)], QRect(8, 16, 48, 48));
