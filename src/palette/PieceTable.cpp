@@ -50,7 +50,11 @@ PieceTable::PieceTable(const std::array<QImage, kPages> &pagesA)
         const int x = (c.index % kColumns) * kCell, y = (c.index / kColumns) * kCell;
         if (sheet.isNull() || x + kCell > sheet.width() || y + kCell > sheet.height())
             continue;
-        byHash_.emplace(hashCell(sheet, x, y), &c);
+        const std::size_t offset = pixels_.size();
+        pixels_.resize(offset + kCell * kCell);
+        for (int r = 0; r < kCell; ++r)
+            std::memcpy(pixels_.data() + offset + r * kCell, sheet.constScanLine(y + r) + std::size_t(x) * 4, kCell * 4);
+        byHash_.emplace(hashCell(sheet, x, y), Stored{&c, offset});
         if (levelJunction(c.shape)) {
             for (const Port &a : c.ports)
                 for (const Port &b : c.ports)
@@ -75,34 +79,36 @@ PieceTable PieceTable::fromInstallDir(const QString &installDir)
 
 std::uint64_t PieceTable::hashCell(const QImage &image, int x, int y)
 {
-    // Four lanes, so that the multiplications overlap and the hash keeps up
-    // with reading the pixels.
-    std::uint64_t h[4] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
-                          0x27D4EB2F165667C5ull};
-    constexpr std::uint64_t kMul = 0xFF51AFD7ED558CCDull;
+    // One lane per column summing the column's pixels, each row's first
+    // flipped by a constant of its own so that rows in another order sum
+    // differently: an xor and an add a pixel, which the compiler spreads over
+    // vector registers, so the hash keeps up with reading the pixels. The
+    // lanes are mixed at the end.
+    std::uint32_t lane[kCell] = {};
     for (int r = 0; r < kCell; ++r) {
-        const uchar *row = image.constScanLine(y + r) + std::size_t(x) * 4;
-        for (int i = 0; i < kCell * 4; i += 32) {
-            std::uint64_t w[4];
-            std::memcpy(w, row + i, 32);
-            for (int l = 0; l < 4; ++l)
-                h[l] = (h[l] ^ w[l]) * kMul;
-        }
+        const auto *row = reinterpret_cast<const std::uint32_t *>(image.constScanLine(y + r)) + x;
+        const std::uint32_t flip = std::uint32_t(r) * 0x9E3779B9u;
+        for (int i = 0; i < kCell; ++i)
+            lane[i] += row[i] ^ flip;
     }
-    std::uint64_t out = h[0] ^ (h[1] >> 1) ^ (h[2] << 1) ^ (h[3] >> 3);
-    return out ^ (out >> 29);
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < kCell; ++i)
+        h = (h ^ lane[i]) * 0xFF51AFD7ED558CCDull;
+    return h ^ (h >> 29);
 }
 
-bool PieceTable::samePixels(const QImage &image, int x, int y, const Cell &piece) const
+bool PieceTable::samePixels(const QImage &image, int x, int y, const Stored &piece) const
 {
-    const QImage &sheet = pages_[piece.page];
-    const int sx = (piece.index % kColumns) * kCell, sy = (piece.index / kColumns) * kCell;
+    // Every pixel is compared, without a branch per row: a cell that
+    // matches (the common case) is read straight through.
+    const std::uint32_t *want = pixels_.data() + piece.offset;
+    std::uint32_t diff = 0;
     for (int r = 0; r < kCell; ++r) {
-        if (std::memcmp(image.constScanLine(y + r) + std::size_t(x) * 4,
-                        sheet.constScanLine(sy + r) + std::size_t(sx) * 4, kCell * 4) != 0)
-            return false;
+        const auto *row = reinterpret_cast<const std::uint32_t *>(image.constScanLine(y + r)) + x;
+        for (int i = 0; i < kCell; ++i)
+            diff |= row[i] ^ want[r * kCell + i];
     }
-    return true;
+    return diff == 0;
 }
 
 const Cell *PieceTable::recognise(const QImage &image, int x, int y) const
@@ -112,8 +118,8 @@ const Cell *PieceTable::recognise(const QImage &image, int x, int y) const
         return nullptr;
     auto [from, to] = byHash_.equal_range(hashCell(image, x, y));
     for (auto it = from; it != to; ++it) {
-        if (samePixels(image, x, y, *it->second))
-            return it->second;
+        if (samePixels(image, x, y, it->second))
+            return it->second.cell;
     }
     return nullptr;
 }

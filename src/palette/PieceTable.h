@@ -46,10 +46,15 @@ public:
     static std::uint64_t hashCell(const QImage &image, int x, int y);
 
 private:
-    bool samePixels(const QImage &image, int x, int y, const catalog::Cell &piece) const;
+    struct Stored {
+        const catalog::Cell *cell;
+        std::size_t offset; // of its 32 x 32 pixels in pixels_, row after row
+    };
+    bool samePixels(const QImage &image, int x, int y, const Stored &piece) const;
 
     std::array<QImage, catalog::kPages> pages_;
-    std::unordered_multimap<std::uint64_t, const catalog::Cell *> byHash_;
+    std::vector<std::uint32_t> pixels_; // every piece's pixels, one after another
+    std::unordered_multimap<std::uint64_t, Stored> byHash_;
     std::unordered_map<std::uint64_t, const catalog::Cell *> byPorts_;
     std::set<std::pair<catalog::Kind, catalog::Kind>> meets_;
 };
