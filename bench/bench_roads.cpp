@@ -22,7 +22,9 @@ struct Session {
     ScriptedInteraction ui;
     std::unique_ptr<Editor> ed;
 
-    Session()
+    // `kinds`: how many different pieces the map holds, 0 for every piece of
+    // the sheets in turn.
+    explicit Session(int kinds = 0)
     {
         bench::ensureApplication();
         ed = std::make_unique<Editor>(ui, QStringLiteral(KELVEXA_APP_DIR), home.path() + QStringLiteral("/share"),
@@ -34,6 +36,8 @@ struct Session {
         for (const catalog::Cell &c : catalog::Layout::get().cells())
             if (c.isPiece())
                 all.push_back(pieces.pixels(c));
+        if (kinds > 0 && size_t(kinds) < all.size())
+            all.resize(size_t(kinds));
         QImage map(kSide, kSide, QImage::Format_RGB32);
         for (int cy = 0; cy < kSide / kCell; ++cy)
             for (int cx = 0; cx < kSide / kCell; ++cx) {
@@ -64,19 +68,25 @@ void BM_RoadStroke(benchmark::State &state)
         });
 }
 
-// Recognising all 4,096 cells against one read of the map's pixels.
+// Recognising all 4,096 cells against one read of the map's pixels. The
+// argument is how many different pieces the map holds: a town's streets,
+// railways and rivers take a few dozen; 0 is every piece of the sheets in
+// turn, whose pixels (4.5 MB) no longer stay in the processor's cache.
 void BM_RecogniseMap(benchmark::State &state)
 {
-    Session s;
+    Session s(int(state.range(0)));
     const PieceTable &pieces = s.ed->palette.pieceTable();
     const QImage map = s.ed->canvas.mapPicture.Image();
+    std::vector<const catalog::Cell *> band;
     bench::againstFloor(
         state,
         [&] {
             int found = 0;
-            for (int y = 0; y < kSide; y += kCell)
-                for (int x = 0; x < kSide; x += kCell)
-                    found += pieces.recognise(map, x, y) != nullptr;
+            for (int y = 0; y < kSide; y += kCell) {
+                pieces.recogniseBand(map, y, band);
+                for (const catalog::Cell *c : band)
+                    found += c != nullptr;
+            }
             benchmark::DoNotOptimize(found);
         },
         [&] {
@@ -93,6 +103,6 @@ void BM_RecogniseMap(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_RoadStroke)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RecogniseMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecogniseMap)->Arg(64)->Arg(0)->ArgName("kinds")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

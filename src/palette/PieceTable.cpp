@@ -43,6 +43,8 @@ PieceTable::PieceTable(const std::array<QImage, kPages> &pagesA)
         if (!pagesA[p].isNull())
             pages_[p] = pagesA[p].convertToFormat(QImage::Format_RGB32);
     }
+    std::vector<std::uint64_t> hashes;
+    std::vector<Stored> pending;
     for (const Cell &c : Layout::get().cells()) {
         if (!c.isPiece())
             continue;
@@ -54,7 +56,8 @@ PieceTable::PieceTable(const std::array<QImage, kPages> &pagesA)
         pixels_.resize(offset + kCell * kCell);
         for (int r = 0; r < kCell; ++r)
             std::memcpy(pixels_.data() + offset + r * kCell, sheet.constScanLine(y + r) + std::size_t(x) * 4, kCell * 4);
-        byHash_.emplace(hashCell(sheet, x, y), Stored{&c, offset});
+        hashes.push_back(hashCell(sheet, x, y));
+        pending.push_back({&c, offset});
         if (levelJunction(c.shape)) {
             for (const Port &a : c.ports)
                 for (const Port &b : c.ports)
@@ -67,6 +70,13 @@ PieceTable::PieceTable(const std::array<QImage, kPages> &pagesA)
         if (!fresh && rank(c) < rank(*it->second))
             it->second = &c;
     }
+    // Open addressing, at most a quarter full: a lookup mostly touches one slot.
+    std::size_t size = 16;
+    while (size < hashes.size() * 4)
+        size *= 2;
+    slots_.assign(size, Slot{});
+    for (std::size_t i = 0; i < hashes.size(); ++i)
+        insert(hashes[i], pending[i]);
 }
 
 PieceTable PieceTable::fromInstallDir(const QString &installDir)
@@ -77,51 +87,112 @@ PieceTable PieceTable::fromInstallDir(const QString &installDir)
     return PieceTable(pages);
 }
 
-std::uint64_t PieceTable::hashCell(const QImage &image, int x, int y)
+namespace {
+
+// Each row's pixels are flipped by a constant of the row's own before they
+// are summed into their column's lane, so that rows in another order sum
+// differently.
+// The hash reads every fourth row of a cell: enough to tell the pieces
+// apart, and the comparison that confirms a hit reads the whole cell anyway,
+// so the map is read about once.
+constexpr int kHashFirstRow = 1, kHashRowStep = 4;
+
+inline std::uint32_t rowFlip(int r)
 {
-    // One lane per column summing the column's pixels, each row's first
-    // flipped by a constant of its own so that rows in another order sum
-    // differently: an xor and an add a pixel, which the compiler spreads over
-    // vector registers, so the hash keeps up with reading the pixels. The
-    // lanes are mixed at the end.
-    std::uint32_t lane[kCell] = {};
-    for (int r = 0; r < kCell; ++r) {
-        const auto *row = reinterpret_cast<const std::uint32_t *>(image.constScanLine(y + r)) + x;
-        const std::uint32_t flip = std::uint32_t(r) * 0x9E3779B9u;
-        for (int i = 0; i < kCell; ++i)
-            lane[i] += row[i] ^ flip;
-    }
+    return std::uint32_t(r) * 0x9E3779B9u;
+}
+
+std::uint64_t mixLanes(const std::uint32_t *lane)
+{
     std::uint64_t h = 0x9E3779B97F4A7C15ull;
-    for (int i = 0; i < kCell; ++i)
+    for (int i = 0; i < PieceTable::kCell; ++i)
         h = (h ^ lane[i]) * 0xFF51AFD7ED558CCDull;
     return h ^ (h >> 29);
 }
 
-bool PieceTable::samePixels(const QImage &image, int x, int y, const Stored &piece) const
+} // namespace
+
+std::uint64_t PieceTable::hashCell(const QImage &image, int x, int y)
 {
-    // Every pixel is compared, without a branch per row: a cell that
-    // matches (the common case) is read straight through.
-    const std::uint32_t *want = pixels_.data() + piece.offset;
-    std::uint32_t diff = 0;
-    for (int r = 0; r < kCell; ++r) {
+    // One lane per column: an xor and an add a pixel, which the compiler
+    // spreads over vector registers.
+    std::uint32_t lane[kCell] = {};
+    for (int r = kHashFirstRow; r < kCell; r += kHashRowStep) {
         const auto *row = reinterpret_cast<const std::uint32_t *>(image.constScanLine(y + r)) + x;
+        const std::uint32_t flip = rowFlip(r);
         for (int i = 0; i < kCell; ++i)
-            diff |= row[i] ^ want[r * kCell + i];
+            lane[i] += row[i] ^ flip;
+    }
+    return mixLanes(lane);
+}
+
+namespace {
+
+// All 1,024 pixels compared without a branch: a hash hit is nearly always
+// the piece, so the whole cell is read anyway. Built for the wider vector
+// registers as well, taken where the processor has them.
+__attribute__((target_clones("avx2", "default")))
+bool sameCell(const uchar *cell, qsizetype bytesPerLine, const std::uint32_t *want)
+{
+    std::uint32_t diff = 0;
+    for (int r = 0; r < PieceTable::kCell; ++r) {
+        const auto *row = reinterpret_cast<const std::uint32_t *>(cell + r * bytesPerLine);
+        for (int i = 0; i < PieceTable::kCell; ++i)
+            diff |= row[i] ^ want[r * PieceTable::kCell + i];
     }
     return diff == 0;
 }
 
-const Cell *PieceTable::recognise(const QImage &image, int x, int y) const
+} // namespace
+
+bool PieceTable::samePixels(const QImage &image, int x, int y, const Stored &piece) const
 {
-    if (byHash_.empty() || image.depth() != 32 || x < 0 || y < 0 || x + kCell > image.width() ||
-        y + kCell > image.height())
-        return nullptr;
-    auto [from, to] = byHash_.equal_range(hashCell(image, x, y));
-    for (auto it = from; it != to; ++it) {
-        if (samePixels(image, x, y, it->second))
-            return it->second.cell;
+    return sameCell(image.constScanLine(y) + std::size_t(x) * 4, image.bytesPerLine(), pixels_.data() + piece.offset);
+}
+
+void PieceTable::insert(std::uint64_t hash, Stored piece)
+{
+    stored_.push_back(piece);
+    std::size_t i = hash & (slots_.size() - 1);
+    while (slots_[i].entry)
+        i = (i + 1) & (slots_.size() - 1);
+    slots_[i] = {hash, std::uint32_t(stored_.size())};
+}
+
+const Cell *PieceTable::find(std::uint64_t hash, const QImage &image, int x, int y) const
+{
+    for (std::size_t i = hash & (slots_.size() - 1); slots_[i].entry; i = (i + 1) & (slots_.size() - 1)) {
+        if (slots_[i].hash == hash && samePixels(image, x, y, stored_[slots_[i].entry - 1]))
+            return stored_[slots_[i].entry - 1].cell;
     }
     return nullptr;
+}
+
+const Cell *PieceTable::recognise(const QImage &image, int x, int y) const
+{
+    if (empty() || image.depth() != 32 || x < 0 || y < 0 || x + kCell > image.width() ||
+        y + kCell > image.height())
+        return nullptr;
+    return find(hashCell(image, x, y), image, x, y);
+}
+
+void PieceTable::recogniseBand(const QImage &image, int y, std::vector<const Cell *> &out) const
+{
+    const int cells = image.width() / kCell;
+    out.assign(std::size_t(std::max(cells, 0)), nullptr);
+    if (empty() || image.depth() != 32 || y < 0 || y + kCell > image.height() || cells <= 0)
+        return;
+    // The band's hashed rows are read from end to end, summing every cell's
+    // lanes side by side.
+    std::vector<std::uint32_t> lanes(std::size_t(cells) * kCell, 0);
+    for (int r = kHashFirstRow; r < kCell; r += kHashRowStep) {
+        const auto *row = reinterpret_cast<const std::uint32_t *>(image.constScanLine(y + r));
+        const std::uint32_t flip = rowFlip(r);
+        for (std::size_t i = 0; i < lanes.size(); ++i)
+            lanes[i] += row[i] ^ flip;
+    }
+    for (int c = 0; c < cells; ++c)
+        out[std::size_t(c)] = find(mixLanes(lanes.data() + std::size_t(c) * kCell), image, c * kCell, y);
 }
 
 const Cell *PieceTable::withPorts(const std::array<Port, 4> &ports) const

@@ -26,11 +26,14 @@ public:
     // The four pages read from the installation folder.
     static PieceTable fromInstallDir(const QString &installDir);
 
-    bool empty() const { return byHash_.empty(); }
+    bool empty() const { return stored_.empty(); }
 
     // The piece the 32 x 32 cell at (x, y) of `image` holds, or null when the
     // cell is not wholly on the image or holds anything else.
     const catalog::Cell *recognise(const QImage &image, int x, int y) const;
+    // Every whole cell of the band of cells whose top is row y, left to
+    // right, as recognise() finds them.
+    void recogniseBand(const QImage &image, int y, std::vector<const catalog::Cell *> &out) const;
     // The piece whose open edges are exactly these, or null. Plain pieces
     // come before decorated ones, and a junction on the level before a level
     // crossing before a bridge.
@@ -41,8 +44,8 @@ public:
     QImage pixels(const catalog::Cell &piece) const;
     const QImage &page(int page) const { return pages_[page]; }
 
-    // The hash the table files a cell under: the cell's 32 rows of pixels as
-    // they lie in memory (a format with four bytes a pixel).
+    // The hash the table files a cell under, from the cell's pixels as they
+    // lie in memory (a format with four bytes a pixel).
     static std::uint64_t hashCell(const QImage &image, int x, int y);
 
 private:
@@ -50,11 +53,18 @@ private:
         const catalog::Cell *cell;
         std::size_t offset; // of its 32 x 32 pixels in pixels_, row after row
     };
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t entry = 0; // 1 + index into stored_; 0: empty
+    };
     bool samePixels(const QImage &image, int x, int y, const Stored &piece) const;
+    void insert(std::uint64_t hash, Stored piece);
+    const catalog::Cell *find(std::uint64_t hash, const QImage &image, int x, int y) const;
 
     std::array<QImage, catalog::kPages> pages_;
     std::vector<std::uint32_t> pixels_; // every piece's pixels, one after another
-    std::unordered_multimap<std::uint64_t, Stored> byHash_;
+    std::vector<Stored> stored_;
+    std::vector<Slot> slots_;
     std::unordered_map<std::uint64_t, const catalog::Cell *> byPorts_;
     std::set<std::pair<catalog::Kind, catalog::Kind>> meets_;
 };

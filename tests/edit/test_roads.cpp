@@ -139,6 +139,7 @@ private slots:
         const PieceTable table = PieceTable::fromInstallDir(QStringLiteral(KELVEXA_APP_DIR));
         QVERIFY(!table.empty());
         QImage map(64 * 32, 3 * 32, QImage::Format_RGB32);
+        map.fill(0xFFFFFFFF);
         int seen = 0;
         for (const Cell &c : Layout::get().cells()) {
             if (!c.isPiece())
@@ -167,6 +168,15 @@ private slots:
                 const QImage back = QImage::fromData(png, "PNG");
                 for (int i = 0; i < (seen - 1) % 64 + 1; ++i)
                     QVERIFY(table.recognise(back, i * 32, 32));
+                // a band of cells read at once gives what each cell gives
+                QImage touched = map;
+                touched.setPixel(5 * 32 + 3, 32 + 30, 0xFF123456);
+                std::vector<const Cell *> band;
+                table.recogniseBand(touched, 32, band);
+                QCOMPARE(int(band.size()), 64);
+                for (int i = 0; i < 64; ++i)
+                    QVERIFY(band[size_t(i)] == table.recognise(touched, i * 32, 32));
+                QVERIFY(!band[5]);
             }
         }
         QVERIFY(seen > 1000);
