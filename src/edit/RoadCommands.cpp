@@ -67,19 +67,22 @@ RoadPlan planRoad(const PieceTable &pieces, const QImage &map, QPoint from, QPoi
         const QPoint p = path[i];
         if (!cells.contains(p))
             continue;
+        const Cell *here = recognised(p);
+        // An end dragged onto a road it meets stops there, as a tee or a
+        // bend of that road; any other end leads on.
+        const bool endsOnRoad = here && !twoCell(here->shape) && pieces.meet(kind, here->kind);
         std::array<bool, 4> mine{};
         if (i > 0)
             mine[edgeTowards(p, path[i - 1])] = true;
         if (i < n - 1)
             mine[edgeTowards(p, path[i + 1])] = true;
-        if (i == 0)
+        if (i == 0 && !(endsOnRoad && n > 1))
             mine[startOut] = true;
-        if (i == n - 1)
+        if (i == n - 1 && !(endsOnRoad && n > 1))
             mine[endOut] = true;
 
         std::array<Port, 4> want{};
         bool blocked = false;
-        const Cell *here = recognised(p);
         for (int e = 0; e < 4; ++e) {
             if (mine[e]) {
                 want[e] = road;
@@ -107,9 +110,9 @@ RoadPlan planRoad(const PieceTable &pieces, const QImage &map, QPoint from, QPoi
             continue;
         }
         plan.writes.push_back({p, piece});
-        if (i == 0)
+        if (i == 0 && mine[startOut])
             ends.push_back({p, startOut});
-        if (i == n - 1)
+        if (i == n - 1 && mine[endOut])
             ends.push_back({p, endOut});
     }
 

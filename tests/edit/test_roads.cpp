@@ -227,6 +227,15 @@ private slots:
             << run({0, 1}, {7, 1}, ew(Kind::Street)) << street << 0 << QPoint(5, 5) << QPoint(5, 2)
             << run({5, 5}, {5, 2}, ns(Kind::Street)) + Layout_{{{5, 1}, {Shape::Tee, Kind::Street, 0}}}
             << QString();
+        QTest::newRow("dragged onto a street: the stroke ends there in a tee")
+            << run({0, 1}, {7, 1}, ew(Kind::Street)) << street << 0 << QPoint(5, 5) << QPoint(5, 1)
+            << run({5, 5}, {5, 2}, ns(Kind::Street)) + Layout_{{{5, 1}, {Shape::Tee, Kind::Street, 0}}}
+            << QString();
+        QTest::newRow("from a street's end onto another street: it runs on and ends in a tee")
+            << run({0, 1}, {2, 1}, ew(Kind::Street)) + run({5, 0}, {5, 5}, ns(Kind::Street)) << street << 0
+            << QPoint(2, 1) << QPoint(5, 3)
+            << run({3, 1}, {4, 1}, ew(Kind::Street)) + Layout_{{{5, 1}, {Shape::Tee, Kind::Street, 1}}}
+            << QString();
         QTest::newRow("a street beside the stroke that leads into it joins it")
             << run({3, 3}, {3, 5}, ns(Kind::Street)) << street << 0 << QPoint(0, 2) << QPoint(7, 2)
             << run({0, 2}, {7, 2}, ew(Kind::Street)) + Layout_{{{3, 2}, {Shape::Tee, Kind::Street, 0}}}
