@@ -5,7 +5,9 @@
 #include "app/MainWindow.h"
 #include "app/QtInteraction.h"
 #include "app/UiLanguage.h"
+#include "edit/LabelDialogModel.h"
 #include "output/Output.h"
+#include "palette/Catalog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 
 namespace {
@@ -49,6 +52,18 @@ public:
         const int a = menuAnswers.front();
         menuAnswers.pop_front();
         return a;
+    }
+    // Labels written one after another, each as its cell menu entry asks.
+    std::deque<QString> labels;
+    void runLabelDialog(LabelDialogModel &dialog) override
+    {
+        if (labels.empty()) {
+            dialog.cancel();
+            return;
+        }
+        dialog.setText(labels.front());
+        labels.pop_front();
+        dialog.ok();
     }
     void runSizeDialog(SizeDialogModel &dialog) override
     {
@@ -104,13 +119,52 @@ struct Shots {
         ed.pressSheetB(1, centre(sheetC, sheetR).x(), centre(sheetC, sheetR).y());
     }
 
-    // A neighbourhood of two streets each way, the way a user would build it.
+    // The page that holds a position of sheet A shown, and the position selected.
+    void selectOnSheet(const catalog::Cell &c)
+    {
+        for (int i = 0; i < 4 && ed.palette.SheetPage != c.page; ++i)
+            ed.pageButton();
+        select(c.index % catalog::kColumns, c.index / catalog::kColumns);
+    }
+    static const catalog::Cell &piece(catalog::Shape shape, catalog::Kind kind, int deco = catalog::Plain)
+    {
+        for (const catalog::Cell &c : catalog::Layout::get().cells())
+            if (c.shape == shape && c.kind == kind && c.rot == 0 && !c.mirror && c.deco == deco)
+                return c;
+        std::abort(); // the sheets always hold a straight of every kind
+    }
+    static const catalog::Cell &art(std::string_view name, int part = 0)
+    {
+        for (const catalog::Cell &c : catalog::Layout::get().cells())
+            if (c.art == name && c.part == part)
+                return c;
+        std::abort();
+    }
+    // A road of the kind of the straight selected, in one stroke.
+    void road(catalog::Kind kind, int c0, int r0, int c1, int r1)
+    {
+        selectOnSheet(piece(catalog::Shape::Straight, kind));
+        dragRange(c0, r0, c1, r1, int(RangeMenuEntry::Road));
+    }
+    void label(int c, int r, const QString &text)
+    {
+        moveCursor(c, r);
+        ui.labels.push_back(text);
+        ui.menuAnswers.push_back(int(CellMenuEntry::Text));
+        const QPoint p = centre(c, r);
+        ed.mapButtonDown(2, p.x(), p.y(), global(p));
+    }
+
+    // A neighbourhood the way a user would build it: the ground first, then
+    // the streets, the river and the railway, each in one stroke, then the
+    // buildings along them and the names.
     void buildSampleMap()
     {
+        using catalog::Kind;
         ui.columns = 24;
         ui.rows = 15;
         ed.RunToolbarCommand(ToolbarButton::Size, 1);
-        // Page 0: ground, a park with a pond, the streets and their crossings.
+        // Page 0: ground, a park with a pond.
         select(1, 11); // grass
         tile(0, 0, 6, 4);
         tile(17, 6, 23, 10);
@@ -120,30 +174,39 @@ struct Shots {
         for (QPoint p : {QPoint(5, 0), QPoint(6, 0), QPoint(6, 1), QPoint(0, 4), QPoint(1, 4), QPoint(6, 4),
                          QPoint(17, 6), QPoint(18, 6), QPoint(23, 6), QPoint(17, 10), QPoint(22, 10), QPoint(23, 10)})
             place(p.x(), p.y());
-        select(1, 12); // paving
-        tile(8, 7, 15, 9);
+        select(1, 12); // paving: the station's forecourt
+        tile(8, 9, 11, 9);
         select(0, 11); // bare ground
-        tile(8, 12, 15, 14);
-        select(0, 0); // street, east-west
-        tile(0, 5, 23, 5);
-        tile(0, 11, 23, 11);
-        select(0, 1); // street, north-south
-        tile(7, 0, 7, 14);
-        tile(16, 0, 16, 14);
-        select(0, 2); // crossing
-        for (QPoint p : {QPoint(7, 5), QPoint(16, 5), QPoint(7, 11), QPoint(16, 11)})
-            place(p.x(), p.y());
+        tile(13, 12, 15, 14);
+        // Streets that cross and end on one another, a river under two
+        // bridges, a railway with level crossings and a bridge of its own.
+        road(Kind::Street, 0, 5, 23, 5);
+        road(Kind::Street, 7, 0, 7, 14);
+        road(Kind::Street, 0, 11, 23, 11);
+        road(Kind::Street, 16, 0, 16, 11);  // ends on the street below in a tee
+        road(Kind::Street, 20, 6, 20, 10);  // both ends on streets: two tees
+        road(Kind::River, 12, 0, 12, 14);
+        road(Kind::JR, 0, 8, 23, 8);
+        // The station: platforms on the line, the building beside it.
+        selectOnSheet(piece(catalog::Shape::Straight, Kind::JR, catalog::Station));
+        place(9, 8);
+        place(10, 8);
+        selectOnSheet(art("station_big", 0));
+        place(9, 7);
+        selectOnSheet(art("station_big", 1));
+        place(10, 7);
         // Page 3: houses, shops and public buildings along the streets.
-        page(3);
+        page(3 - ed.palette.SheetPage);
         // Six houses and six shops follow one another on the sheet.
         constexpr int kFirstHouse = 9 * 6 + 4, kFirstShop = 11 * 6 + 4;
         for (int i = 0; i < 6; ++i) {
+            const int c = 8 + i == 12 ? 19 : 8 + i; // not on the river
             select((kFirstHouse + i) % 6, (kFirstHouse + i) / 6);
-            place(8 + i, 4);
+            place(c, 4);
             place(17 + i, 12);
             place(i, 10);
             select((kFirstShop + i) % 6, (kFirstShop + i) / 6);
-            place(8 + i, 6);
+            place(c, 6);
             place(i, 6);
         }
         const struct {
@@ -168,6 +231,10 @@ struct Shots {
         // Back to page 0: the pin on the place the map leads to.
         page(1);
         stamp(15, 4, 2, 4); // red pin
+        ed.HideRange();
+        label(1, 3, QStringLiteral("中央公園"));
+        label(8, 9, QStringLiteral("みどり駅"));
+        label(13, 1, QStringLiteral("さくら川"));
         ed.HideRange();
         moveCursor(11, 8);
         window.sync();
@@ -320,5 +387,34 @@ int main(int argc, char **argv)
     ok &= !ui.lastMenu.isNull();
     ok &= save(withMenu(grab(window), ui.lastMenu, window.mapFromGlobal(ui.lastMenuAt), range),
                helpDir + QStringLiteral("/range-menu.png"));
+
+    // A road in one stroke between two streets, dragged from beside the
+    // one to above the other with the menu open, and the road the menu's
+    // last entry lays there: an L whose ends make tees of both streets.
+    window.resize(1280, 720); // room for the menu right of the range
+    QCoreApplication::processEvents();
+    window.sync();
+    ui.lastMenu = QImage();
+    shots.dragRange(17, 1, 21, 4, -1);
+    window.sync();
+    const QRect stroke(frame + ed.canvas.rangeRect().topLeft(), ed.canvas.rangeRect().size());
+    ok &= !ui.lastMenu.isNull();
+    const QImage asked = withMenu(grab(window), ui.lastMenu, window.mapFromGlobal(ui.lastMenuAt), stroke);
+    const QRect shown = (stroke | QRect(window.mapFromGlobal(ui.lastMenuAt), ui.lastMenu.size()))
+                            .adjusted(-96, -64, 48, 32)
+                            .intersected(window.rect());
+    ed.runRangeMenu(RangeMenuEntry::Road);
+    ed.canvas.moveCursor(0, 0);
+    window.sync();
+    const QImage laid = grab(window).copy(shown);
+    QImage both(asked.width() + 24 + laid.width(), std::max(asked.height(), laid.height()), QImage::Format_RGB32);
+    both.fill(Qt::white);
+    {
+        QPainter p(&both);
+        p.drawImage(0, 0, asked);
+        p.drawImage(asked.width() + 24, 0, laid);
+    }
+    ok &= !ui.failed;
+    ok &= save(both, helpDir + QStringLiteral("/road-stroke.png"));
     return ok ? 0 : 1;
 }
