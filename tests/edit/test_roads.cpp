@@ -205,6 +205,9 @@ private slots:
                                                   << run({1, 2}, {5, 2}, ew(Kind::Street)) << QString();
         QTest::newRow("straight downwards") << Layout_{} << street << 0 << QPoint(2, 1) << QPoint(2, 4)
                                             << run({2, 1}, {2, 4}, ns(Kind::Street)) << QString();
+        QTest::newRow("dragged past the map's edge: the cells on the map are laid")
+            << Layout_{} << street << 0 << QPoint(5, 2) << QPoint(9, 2)
+            << run({5, 2}, {7, 2}, ew(Kind::Street)) << QString();
         QTest::newRow("L: along the row, then down")
             << Layout_{} << street << 0 << QPoint(1, 1) << QPoint(4, 3)
             << run({1, 1}, {3, 1}, ew(Kind::Street)) + Layout_{{{4, 1}, {Shape::Curve, Kind::Street, 1}}}
