@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <set>
 
 using namespace catalog;
@@ -150,13 +151,21 @@ Kind roadKindFor(Palette &palette)
     return Kind::Street;
 }
 
-void DrawRoad(EditContext &ctx)
+namespace {
+
+// Lays the road from the cursor's cell to the range's far corner and hands
+// back the cells it had to leave; null when the sheets could not be read.
+std::optional<std::vector<QPoint>> layRoad(EditContext &ctx)
 {
+    // The first stroke reads the four sheets to build the table of pieces.
+    ctx.ui.setBusy(true);
+    struct Done {
+        Interaction &ui;
+        ~Done() { ui.setBusy(false); }
+    } done{ctx.ui};
     const PieceTable &pieces = ctx.palette.pieceTable();
-    if (pieces.empty()) {
-        ctx.say(QStringLiteral("道路の部品を読み込めません"), Interaction::Icon::Warning);
-        return;
-    }
+    if (pieces.empty())
+        return std::nullopt;
     const QRect range = ctx.canvas.rangeRect();
     const int left = range.left() / kCell, top = range.top() / kCell;
     const int right = (range.right() + 1) / kCell - 1, bottom = (range.bottom() + 1) / kCell - 1;
@@ -179,9 +188,21 @@ void DrawRoad(EditContext &ctx)
             }
         });
     }
-    if (!plan.unjoined.empty()) {
+    return plan.unjoined;
+}
+
+} // namespace
+
+void DrawRoad(EditContext &ctx)
+{
+    const std::optional<std::vector<QPoint>> unjoined = layRoad(ctx);
+    if (!unjoined) {
+        ctx.say(QStringLiteral("道路の部品を読み込めません"), Interaction::Icon::Warning);
+        return;
+    }
+    if (!unjoined->empty()) {
         QStringList where;
-        for (QPoint c : plan.unjoined)
+        for (QPoint c : *unjoined)
             where.append(QStringLiteral("(%1, %2)").arg(c.x() + 1).arg(c.y() + 1));
         ctx.say(QStringLiteral("つなぐ部品がないため、次のマス（列, 行）は元のままにしました:\n") +
                     where.join(QLatin1Char(' ')),

@@ -4,6 +4,7 @@
 #include "support/EditorFixture.h"
 
 #include <QBuffer>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace catalog;
@@ -323,6 +324,7 @@ private slots:
             QVERIFY2(drawn.ui.messages[0].text.endsWith(unjoined), qPrintable(drawn.ui.messages[0].text));
         }
         QVERIFY(!drawn->canvas.rangeShown());
+        QCOMPARE(drawn.ui.busyDepth, 0);
 
         // Wherever two pieces open towards each other with the same road,
         // it runs on across the edge without a seam.
@@ -347,6 +349,27 @@ private slots:
         // One undo puts the map back as it was before the stroke.
         drawn->undoOneStep();
         QCOMPARE(firstDifference(drawn.image(), unchanged), QString());
+    }
+
+    // Without the sheets there is nothing to lay: the user is told, and the
+    // map and the undo ring stay as they were.
+    void sheetsMissing()
+    {
+        QTemporaryDir empty;
+        EditorFixture f(empty.path());
+        f.resizeMap(8, 6);
+        Editor &e = *f;
+        const QImage before = e.canvas.mapPicture.Image();
+        const QImage newestUndo = e.undo.slot(0);
+        f.ui.messages.clear();
+        e.canvas.buttonDown(37, 37);
+        e.canvas.ExtendRange(32 * 5 + 5, 37);
+        e.runRangeMenu(RangeMenuEntry::Road);
+        QCOMPARE(int(f.ui.messages.size()), 1);
+        QCOMPARE(f.ui.messages[0].text, QStringLiteral("道路の部品を読み込めません"));
+        QCOMPARE(e.canvas.mapPicture.Image(), before);
+        QCOMPARE(e.undo.slot(0), newestUndo);
+        QVERIFY(!e.canvas.rangeShown());
     }
 };
 
