@@ -54,7 +54,8 @@ RoadPlan planRoad(const PieceTable &pieces, const QImage &map, QPoint from, QPoi
     std::set<std::pair<int, int>> onPath;
     for (QPoint c : path)
         onPath.insert({c.x(), c.y()});
-    // Both ends lead on past the stroke; a stroke of one cell runs east-west.
+    // Where each end leads on past the stroke, unless it lies on a road it
+    // meets (below); a stroke of one cell runs east-west.
     const int startOut = n == 1 ? West : edgeTowards(path[1], path[0]);
     const int endOut = n == 1 ? East : edgeTowards(path[n - 2], path[n - 1]);
     const Port road{kind, Cut::Square, 0};
