@@ -17,6 +17,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -376,6 +377,19 @@ bool MapRecovery::writeWhole(const QString &path, QImage map)
     return true;
 }
 
+bool MapRecovery::writeWholeInPlace(QImage map)
+{
+    const qint64 row = qint64(map.width()) * 4;
+    if (fd_ < 0 || fileSize_ != map.size() || map.bytesPerLine() != row)
+        return false;
+    const FilePart all{kRawHeader, reinterpret_cast<const char *>(map.constBits()), row * map.height()};
+    const bool handed = writeParts(fd_, &all, 1);
+    // Handed to the file: the map is the editor's alone again before the
+    // wait for the disk.
+    map = QImage();
+    return handed && makeDurable(fd_);
+}
+
 bool MapRecovery::writeBands(const Handover &h)
 {
     if (fd_ < 0 || fileSize_ != h.size)
@@ -400,20 +414,31 @@ void MapRecovery::run()
             break;
         Handover h = std::move(*pending_);
         pending_.reset();
+        const bool wholeFileNeeded = std::exchange(newFile_, false);
         writing_ = true;
         const QString path = filePath();
         lock.unlock();
 
         const bool whole = !h.whole.isNull();
-        const bool written = whole ? writeWhole(path, std::move(h.whole)) : writeBands(h);
+        // A map of the file's size goes over the file's rows in place;
+        // another size, or a file not known to be whole, makes a new file.
+        bool written = false;
+        if (!whole)
+            written = writeBands(h);
+        else if (fd_ >= 0 && fileSize_ == h.size && !wholeFileNeeded)
+            written = writeWholeInPlace(std::move(h.whole));
+        else
+            written = writeWhole(path, std::move(h.whole));
 
         lock.lock();
         writing_ = false;
         if (written) {
             failures_ = 0;
         } else {
-            // The file may now hold part of a change: the next change writes it whole.
+            // The file may now hold part of a change: the next change
+            // writes a new file.
             needWhole_ = true;
+            newFile_ = true;
             if (failures_++ == 0) {
                 // Never a message box: the user did not ask for this file. The
                 // next change tries again.

@@ -80,6 +80,7 @@ private:
     void run();
     bool writeWhole(const QString &path, QImage map);
     bool writeBands(const Handover &h);
+    bool writeWholeInPlace(QImage map);
     void closeFile();
 
     const qint64 pid_;
@@ -95,6 +96,7 @@ private:
     std::optional<Handover> pending_;
     QSize handedSize_;        // the size of the last whole map handed over
     bool needWhole_ = false;  // the file on disk is not known to be whole
+    bool newFile_ = false;    // the last write failed: the next goes to a new file
     int fd_ = -1;             // the file as written last, for rows in place (writer only)
     QSize fileSize_;          // the map's size in that file (writer only)
     bool writing_ = false;

@@ -23,6 +23,17 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes)
 
 bool writeInPlace(int fd, const FilePart *parts, std::size_t count)
 {
+    return writeParts(fd, parts, count) && makeDurable(fd);
+}
+
+bool makeDurable(int fd)
+{
+    // The data is what must survive; the file's size does not change.
+    return fd >= 0 && ::fdatasync(fd) == 0;
+}
+
+bool writeParts(int fd, const FilePart *parts, std::size_t count)
+{
     if (fd < 0)
         return false;
     for (std::size_t i = 0; i < count; ++i) {
@@ -37,8 +48,7 @@ bool writeInPlace(int fd, const FilePart *parts, std::size_t count)
             done += n;
         }
     }
-    // The data is what must survive; the file's size does not change.
-    return ::fdatasync(fd) == 0;
+    return true;
 }
 
 bool writeInPlace(int fd, std::initializer_list<FilePart> parts)

@@ -23,3 +23,8 @@ struct FilePart {
 // writeWholeFile. False when any byte did not reach the disk.
 bool writeInPlace(int fd, std::initializer_list<FilePart> parts);
 bool writeInPlace(int fd, const FilePart *parts, std::size_t count);
+// The two halves of writeInPlace, for a caller that lets go of the bytes
+// before waiting for the disk: every byte of each part handed to the file,
+// then the file's data made durable.
+bool writeParts(int fd, const FilePart *parts, std::size_t count);
+bool makeDurable(int fd);

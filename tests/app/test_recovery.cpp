@@ -450,7 +450,7 @@ private slots:
 
     // On the largest map each command's rows reach the file in place (the
     // file stays the same file), and what the file holds reads back as the
-    // map, pixel for pixel; a new size writes the file anew.
+    // map, pixel for pixel; only a new size writes a new file.
     void changesAreWrittenInPlace_data()
     {
         QTest::addColumn<QString>("change");
@@ -462,7 +462,7 @@ private slots:
         QTest::newRow("undo (Ctrl+Z)") << "undo" << true;
         QTest::newRow("two cells far apart before the writer runs") << "two" << true;
         QTest::newRow("サイズ変更") << "size" << false;
-        QTest::newRow("the whole map changed outside any command") << "unnoted" << false;
+        QTest::newRow("the whole map changed outside any command") << "unnoted" << true;
     }
     void changesAreWrittenInPlace()
     {
