@@ -71,28 +71,26 @@ void DrawRangeShape(EditContext &ctx, RangeShape kind)
                      .adjusted(-reach, -reach, reach, reach));
     // The map's own pen is left alone: it stays black and one pixel wide.
     QImage &map = ctx.map().mutableImage();
-    {
-        switch (kind) {
-        case RangeShape::Line: {
-            const QLine l = rangeLine(canvas);
-            raster::drawLine(map, l.p1(), l.p2(), width, colour);
-            break;
-        }
-        case RangeShape::Rectangle:
-            raster::drawLine(map, {xa, ya}, {xb, ya}, width, colour);
-            raster::drawLine(map, {xb, ya}, {xb, yb}, width, colour);
-            raster::drawLine(map, {xa, yb}, {xb, yb}, width, colour);
-            raster::drawLine(map, {xa, ya}, {xa, yb}, width, colour);
-            break;
-        case RangeShape::Circle:
-            // A range one cell wide or high has no ellipse: the line through
-            // its cell centres stands for it.
-            if (xa == xb || ya == yb)
-                raster::drawLine(map, {xa, ya}, {xb, yb}, width, colour);
-            else
-                raster::drawEllipse(map, QRect(QPoint(xa, ya), QPoint(xb, yb)), width, colour);
-            break;
-        }
+    switch (kind) {
+    case RangeShape::Line: {
+        const QLine l = rangeLine(canvas);
+        raster::drawLine(map, l.p1(), l.p2(), width, colour);
+        break;
+    }
+    case RangeShape::Rectangle:
+        raster::drawLine(map, {xa, ya}, {xb, ya}, width, colour);
+        raster::drawLine(map, {xb, ya}, {xb, yb}, width, colour);
+        raster::drawLine(map, {xa, yb}, {xb, yb}, width, colour);
+        raster::drawLine(map, {xa, ya}, {xa, yb}, width, colour);
+        break;
+    case RangeShape::Circle:
+        // A range one cell wide or high has no ellipse: the line through
+        // its cell centres stands for it.
+        if (xa == xb || ya == yb)
+            raster::drawLine(map, {xa, ya}, {xb, yb}, width, colour);
+        else
+            raster::drawEllipse(map, QRect(QPoint(xa, ya), QPoint(xb, yb)), width, colour);
+        break;
     }
 }
 
