@@ -13,17 +13,32 @@ void UndoRing::PushUndo(const QImage &map)
     s.size = map.size();
 }
 
+void UndoRing::keepSpare(QImage &patch)
+{
+    if (!patch.isNull() && patch.isDetached() && qint64(patch.width()) * patch.height() > qint64(spare_.width()) * spare_.height())
+        spare_ = std::move(patch);
+}
+
 void UndoRing::PushUndo(const QImage &map, QRect area)
 {
     area = area.intersected(map.rect());
+    keepSpare(slots_[4].patch);
     for (int k = 4; k >= 1; --k)
         slots_[k] = slots_[k - 1];
     State &s = slots_[0];
     s = State();
     s.filled = true;
     s.area = area;
-    if (!area.isEmpty())
+    if (!area.isEmpty() && spare_.size() == area.size() && spare_.isDetached() && spare_.format() == map.format()) {
+        // A large record (a range over the whole map) goes into the memory
+        // of one that was let go, already faulted in, rather than into fresh
+        // pages the system must zero first.
+        s.patch = std::move(spare_);
+        spare_ = QImage();
+        blit(s.patch, s.patch.rect(), map, area);
+    } else if (!area.isEmpty()) {
         s.patch = map.copy(area);
+    }
     s.size = map.size();
     live_ = &map;
 }
@@ -70,6 +85,7 @@ std::optional<QRect> UndoRing::RestoreUndo(int k, QImage &map)
     for (int i = 0; i <= k; ++i) {
         writeBack(slots_[i], map);
         changed |= slots_[i].area;
+        keepSpare(slots_[i].patch);
     }
     drop(k);
     // A state taken whole put another image in place of the map's.
@@ -100,6 +116,7 @@ void UndoRing::drop(int k)
 void UndoRing::clear()
 {
     slots_.fill(State());
+    spare_ = QImage();
     live_ = nullptr;
 }
 

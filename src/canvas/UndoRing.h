@@ -64,8 +64,11 @@ private:
         QSize size;
     };
     static void writeBack(const State &s, QImage &map);
+    // Keeps the larger of patch and the spare, for the next record of that size.
+    void keepSpare(QImage &patch);
     void drop(int k);
 
     std::array<State, 6> slots_;
     const QImage *live_ = nullptr; // the map the patch states are read against
+    QImage spare_;                 // the pixels of a state let go, reused by a record of its size
 };

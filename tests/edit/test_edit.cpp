@@ -934,6 +934,16 @@ void TestEdit::changesStayInsideTheirRecord_data()
     row("range rectangle, widest pen", [](Session &s) { pen(s, 4); s.range(2, 1, 4, 3); s->runRangeMenu(RangeMenuEntry::Rectangle); });
     row("range circle, pen 8", [](Session &s) { pen(s, 3); s.range(2, 1, 4, 3); s->runRangeMenu(RangeMenuEntry::Circle); });
     row("range circle, widest pen, one cell high", [](Session &s) { pen(s, 4); s.range(2, 1, 4, 1); s->runRangeMenu(RangeMenuEntry::Circle); });
+    // The record undone lends its memory to the next of its size.
+    row("range mirrored, undone, then another range tiled and cut", [](Session &s) {
+        s.range(2, 1, 3, 3);
+        s->runRangeMenu(RangeMenuEntry::MirrorLeftRight);
+        s->RestoreUndo(0);
+        s.range(5, 3, 3, 3);
+        s->runRangeMenu(RangeMenuEntry::Tile);
+        s.range(1, 4, 3, 3);
+        s->runRangeMenu(RangeMenuEntry::Cut);
+    });
     row("past the edge: tile", [](Session &s) { s.range(8, 6, 4, 4); s->runRangeMenu(RangeMenuEntry::Tile); });
     row("past the edge: cut", [](Session &s) { s.range(8, 6, 4, 4); s->runRangeMenu(RangeMenuEntry::Cut); });
     row("past the edge: turn", [](Session &s) { s.range(8, 6, 4, 4); s->runRangeMenu(RangeMenuEntry::Turn); });
