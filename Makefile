@@ -1,6 +1,6 @@
 # Sets up a fresh Debian machine: installs what is missing, builds, runs.
 PACKAGES := cmake ninja-build g++ make qt6-base-dev qt6-qpa-plugins libgl-dev \
-	libx11-dev libjpeg-dev fonts-ipafont-gothic fonts-ipafont-mincho xvfb xauth xdotool x11-utils openbox \
+	libx11-dev libxtst-dev libxdamage-dev libjpeg-dev fonts-ipafont-gothic fonts-ipafont-mincho xvfb xauth xdotool x11-utils openbox \
 	imagemagick file pngcheck qpdf poppler-utils xdg-utils libbenchmark-dev valgrind \
 	libcups2-dev cups-daemon cups-client \
 	qt6-translations-l10n desktop-file-utils appstream dpkg-dev icoutils lintian man-db \
@@ -42,7 +42,7 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; \
-		case $$b in *bench_startup) xvfb-run -a -s '-screen 0 1280x1024x24' $$b;; *) $$b;; esac; done
+		case $$b in *bench_startup|*bench_keyscreen) xvfb-run -a -s '-screen 0 1280x1024x24' $$b;; *) $$b;; esac; done
 
 contact: build
 	cmake --build $(BUILD) --target contact-sheet

@@ -19,6 +19,8 @@ Editor::Editor(Interaction &ui, const QString &installDir, const QString &appDat
 {
     palette.installDir = installDir;
     sizeDialog.applySize = [this](int w, int h) {
+        if (QSize(w, h) != canvas.mapPicture.size())
+            ctx.replacingMap();
         canvas.resizeMap(w, h);
         sizeLabel = canvas.sizeLabelText();
         canvas.moveCursor(0, 0);
@@ -215,13 +217,13 @@ void Editor::PushUndo()
 
 void Editor::RestoreUndo(int k)
 {
-    const auto state = undo.RestoreUndo(k);
-    if (!state) {
+    Picture &map = canvas.mapPicture;
+    const auto changedArea = undo.RestoreUndo(k, map.mutableImage());
+    if (!changedArea) {
         say(QStringLiteral("戻せません"), Interaction::Icon::None);
         return;
     }
-    Picture &map = canvas.mapPicture;
-    map.SetPicture(*state);
-    map.Resize(32 * (state->width() / 32), 32 * (state->height() / 32));
+    canvas.noteMapChange(*changedArea);
+    map.Resize(32 * (map.Width() / 32), 32 * (map.Height() / 32));
     rerunLayout();
 }

@@ -322,7 +322,8 @@ void MainWindow::sync()
     sizeLabel_->setText(ed.sizeLabel);
     sizeLabel_->adjustSize();
     mapPicture_->move(ed.canvas.mapPos);
-    mapPicture_->refresh();
+    // A cell command repaints its cell, a range command its range.
+    mapPicture_->refresh(editor_->canvas.takeViewChange());
     mapPicture_->setOverlays([&] {
         std::vector<const Overlay *> overlays;
         for (const Overlay &l : ed.canvas.grid)

@@ -68,7 +68,7 @@ void Editor::exitSequence()
 
 void Editor::noteMapChange()
 {
-    recovery.noteMap(canvas.mapPicture.Image());
+    recovery.noteMap(canvas.mapPicture.Image(), canvas.takeRecoveryChange());
 }
 
 bool Editor::offerLeftoverMap()

@@ -68,9 +68,15 @@ void Editor::newMap()
                                    Interaction::Answer::No);
     if (answer != Interaction::Answer::Yes)
         return;
+    // A fresh white image rather than clearing this one: the undo ring keeps
+    // the map as it was, and clearing pixels it shares would copy them first.
+    ctx.replacingMap();
     Picture &map = canvas.mapPicture;
-    map.Clear();
-    map.FillBox(0, 0, map.Width(), map.Height(), kWhite);
+    QImage blank(map.size(), QImage::Format_RGB32);
+    blank.fill(toRgb(kWhite));
+    map.SetPicture(blank);
+    map.CurrentX = 0;
+    map.CurrentY = 0;
 }
 
 void Editor::changeSize()

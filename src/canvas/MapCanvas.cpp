@@ -70,6 +70,12 @@ void MapCanvas::HideRange()
     RangeDragActive = false;
 }
 
+void MapCanvas::noteMapChange(QRect area)
+{
+    changedForView_ |= area;
+    changedForRecovery_ |= area;
+}
+
 QString MapCanvas::sizeLabelText() const
 {
     return QStringLiteral("ピクセル( %1 x %2 )").arg(mapWidth()).arg(mapHeight());

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // The map picture with its cell grid, cursor and range overlays, and its place
@@ -47,6 +48,13 @@ public:
     void HideRange();             // frame, diagonal and the drag flag
     void hideRangeFrameOnly();    // frame and diagonal
 
+    // Where the map's pixels changed since the view and the recovery file
+    // last caught up, in map pixels. Every change of the map is noted here
+    // before it is made, so a cell edit repaints and saves a cell.
+    void noteMapChange(QRect area);
+    QRect takeViewChange() { return std::exchange(changedForView_, QRect()).intersected(mapPicture.Image().rect()); }
+    QRect takeRecoveryChange() { return std::exchange(changedForRecovery_, QRect()).intersected(mapPicture.Image().rect()); }
+
     QString sizeLabelText() const;
     void placeGrid();
     void resizeMap(int width, int height);
@@ -63,6 +71,7 @@ public:
 
 private:
     void changed(QRect area);
+    QRect changedForView_, changedForRecovery_;
 };
 
 // floor division for cells left of and above the map.

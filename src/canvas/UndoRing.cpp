@@ -1,23 +1,147 @@
 #include "canvas/UndoRing.h"
 
+#include "picture/Picture.h"
+
 void UndoRing::PushUndo(const QImage &map)
 {
     for (int k = 4; k >= 1; --k)
         slots_[k] = slots_[k - 1];
-    slots_[0] = map;
+    State &s = slots_[0];
+    s = State();
+    s.filled = !map.isNull();
+    s.whole = map;
+    s.size = map.size();
+}
+
+void UndoRing::keepSpare(QImage &patch)
+{
+    if (!patch.isNull() && patch.isDetached() && qint64(patch.width()) * patch.height() > qint64(spare_.width()) * spare_.height())
+        spare_ = std::move(patch);
+}
+
+void UndoRing::PushUndo(const QImage &map, QRect area)
+{
+    area = area.intersected(map.rect());
+    keepSpare(slots_[4].patch);
+    for (int k = 4; k >= 1; --k)
+        slots_[k] = slots_[k - 1];
+    State &s = slots_[0];
+    s = State();
+    s.filled = true;
+    s.area = area;
+    if (!area.isEmpty() && spare_.size() == area.size() && spare_.isDetached() && spare_.format() == map.format()) {
+        // A large record (a range over the whole map) goes into the memory
+        // of one that was let go, already faulted in, rather than into fresh
+        // pages the system must zero first.
+        s.patch = std::move(spare_);
+        spare_ = QImage();
+        blit(s.patch, s.patch.rect(), map, area);
+    } else if (!area.isEmpty()) {
+        s.patch = map.copy(area);
+    }
+    s.size = map.size();
+    live_ = &map;
+}
+
+void UndoRing::widenNewest(const QImage &map, QRect area)
+{
+    State &s = slots_[0];
+    area = area.intersected(map.rect());
+    // A whole state does not read the map; nothing to widen.
+    if (!s.filled || !s.whole.isNull() || area.isEmpty() || s.area.contains(area))
+        return;
+    const QRect wider = s.area | area;
+    QImage patch = map.copy(wider);
+    if (!s.area.isEmpty())
+        blit(patch, s.area.translated(-wider.topLeft()), s.patch, s.patch.rect());
+    s.area = wider;
+    s.patch = std::move(patch);
+}
+
+void UndoRing::mapReplaced(const QImage &map)
+{
+    State &s = slots_[0];
+    if (s.filled && s.whole.isNull())
+        s.whole = map;
+}
+
+void UndoRing::writeBack(const State &s, QImage &map)
+{
+    if (!s.whole.isNull())
+        map = s.whole;
+    if (!s.area.isEmpty())
+        blit(map, s.area, s.patch, s.patch.rect());
+}
+
+std::optional<QRect> UndoRing::RestoreUndo(int k, QImage &map)
+{
+    // An empty slot k would leave no map at all, so it is refused like an empty ring.
+    if (k < 0 || k > 4 || !slots_[0].filled || !slots_[k].filled)
+        return std::nullopt;
+    const qint64 before = map.cacheKey();
+    const QSize sizeBefore = map.size();
+    const void *pixelsBefore = map.constBits();
+    QRect changed;
+    for (int i = 0; i <= k; ++i) {
+        writeBack(slots_[i], map);
+        changed |= slots_[i].area;
+        keepSpare(slots_[i].patch);
+    }
+    drop(k);
+    // A state taken whole put another image in place of the map's.
+    if (map.size() != sizeBefore || map.constBits() != pixelsBefore || (changed.isEmpty() && map.cacheKey() != before))
+        changed = map.rect();
+    return changed;
 }
 
 std::optional<QImage> UndoRing::RestoreUndo(int k)
 {
-    // An empty slot k would leave no map at all, so it is refused like an empty ring.
-    if (k < 0 || k > 4 || slots_[0].isNull() || slots_[k].isNull())
+    if (k < 0 || k > 4 || !slots_[0].filled || !slots_[k].filled)
         return std::nullopt;
-    QImage state = slots_[k];
+    QImage state = slot(k);
+    drop(k);
+    return state;
+}
+
+void UndoRing::drop(int k)
+{
     if (k < 4) {
         for (int i = 0; i <= 4 - k; ++i)
             slots_[i] = slots_[i + k + 1];
     }
     for (int i = 4 - k; i <= 4; ++i)
-        slots_[i] = QImage();
+        slots_[i] = State();
+}
+
+void UndoRing::clear()
+{
+    slots_.fill(State());
+    spare_ = QImage();
+    live_ = nullptr;
+}
+
+QImage UndoRing::slot(int k) const
+{
+    if (k < 0 || k > 5 || !slots_[k].filled)
+        return QImage();
+    // The newest whole state at or above k is where building starts.
+    int from = k;
+    while (from >= 0 && slots_[from].whole.isNull())
+        --from;
+    QImage state = from >= 0 ? slots_[from].whole : (live_ ? *live_ : QImage());
+    if (from >= 0 && !slots_[from].area.isEmpty())
+        blit(state, slots_[from].area, slots_[from].patch, slots_[from].patch.rect());
+    for (int i = from + 1; i <= k; ++i)
+        blit(state, slots_[i].area, slots_[i].patch, slots_[i].patch.rect());
     return state;
+}
+
+QRect UndoRing::newestArea() const
+{
+    const State &s = slots_[0];
+    if (!s.filled)
+        return QRect();
+    if (!s.whole.isNull())
+        return s.whole.rect();
+    return s.area;
 }

@@ -20,7 +20,7 @@ QRect cursorCell(const EditContext &ctx)
 
 void PlaceSelectedIcon(EditContext &ctx)
 {
-    ctx.PushUndo();
+    ctx.PushUndo(cursorCell(ctx));
     const QPoint at = ctx.canvas.cursorPos();
     ctx.canvas.mapPicture.CopyRect(at.x(), at.y(), kCell, kCell, ctx.palette.selectedIcon.Image(),
                                 QRect(0, 0, kCell, kCell));
@@ -28,7 +28,7 @@ void PlaceSelectedIcon(EditContext &ctx)
 
 void ClearCell(EditContext &ctx)
 {
-    ctx.PushUndo();
+    ctx.PushUndo(cursorCell(ctx));
     const QPoint at = ctx.canvas.cursorPos();
     ctx.canvas.mapPicture.FillBox(at.x(), at.y(), at.x() + kCell - 1, at.y() + kCell - 1, kWhite);
 }
@@ -47,28 +47,30 @@ void CutCell(EditContext &ctx)
 
 void CutCellByKey(EditContext &ctx)
 {
-    ctx.PushUndo();
+    ctx.PushUndo(cursorCell(ctx));
     CopyCell(ctx);
     ClearCell(ctx);
 }
 
 void PasteAtCell(EditContext &ctx)
 {
-    ctx.PushUndo();
-    if (!ctx.ui.clipboardHasImage()) {
+    // The picture is pasted at its own size, which may reach past the cell.
+    const bool available = ctx.ui.clipboardHasImage();
+    const QImage pasted = available ? raster::opaqueOver(ctx.ui.clipboardImage(), toRgb(kWhite)) : QImage();
+    const QPoint at = ctx.canvas.cursorPos();
+    ctx.PushUndo(pasted.isNull() ? cursorCell(ctx) : QRect(at, pasted.size()));
+    if (!available) {
         ctx.say(QStringLiteral("先に画像（範囲選択）をコピーして下さい"), Interaction::Icon::Information);
         return;
     }
-    const QImage pasted = raster::opaqueOver(ctx.ui.clipboardImage(), toRgb(kWhite));
     if (pasted.isNull())
         return;
-    const QPoint at = ctx.canvas.cursorPos();
     ctx.canvas.mapPicture.CopyRect(at.x(), at.y(), pasted);
 }
 
 void TransformCell(EditContext &ctx, raster::Transform kind)
 {
-    ctx.PushUndo();
+    ctx.PushUndo(cursorCell(ctx));
     Picture &work = ctx.iconWork;
     work.SetPicture(raster::transformed(edit::readMap(ctx, cursorCell(ctx)), kind));
     const QPoint at = ctx.canvas.cursorPos();
@@ -79,8 +81,8 @@ void PlaceEnlargedIcon(EditContext &ctx, int k)
 {
     if (k < 1)
         return;
-    ctx.PushUndo();
     const QPoint at = ctx.canvas.cursorPos();
+    ctx.PushUndo(QRect(at, QSize(kCell * k, kCell * k)));
     ctx.canvas.mapPicture.CopyRect(at.x(), at.y(), kCell * k, kCell * k, ctx.palette.selectedIcon.Image(),
                                 QRect(0, 0, kCell, kCell));
     Palette &pal = ctx.palette;
@@ -109,7 +111,7 @@ void PlaceSheetBIcon(EditContext &ctx)
     }
 
     // Stamp the icon (a plain one or one of the two road-number plates).
-    ctx.PushUndo();
+    ctx.PushUndo(cursorCell(ctx));
     Picture &scratch = ctx.scratch;
     scratch.Resize(50, 50);
     scratch.Clear();
@@ -151,7 +153,7 @@ void LoadImageIntoCell(EditContext &ctx)
             return;
         }
         if (answer == Interaction::Answer::Yes) {
-            ctx.PushUndo();
+            ctx.PushUndo(cursorCell(ctx));
             map.CopyRect(at.x(), at.y(), kCell, kCell, ctx.scratch.Image());
             Picture cell(kCell, kCell);
             cell.CopyRect(0, 0, kCell, kCell, img);
@@ -159,7 +161,8 @@ void LoadImageIntoCell(EditContext &ctx)
             return;
         }
     }
-    ctx.PushUndo();
+    // Taken as it is, the picture may reach past the cell.
+    ctx.PushUndo(QRect(at, ctx.scratch.size()));
     map.CopyRect(at.x(), at.y(), ctx.scratch.Image());
     ctx.scratch.SetPicture(img.copy(reach));
 }

@@ -8,6 +8,7 @@
 #include "picture/Raster.h"
 #include "picture/Shapes.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -64,30 +65,33 @@ void DrawRangeShape(EditContext &ctx, RangeShape kind)
     const int ya = r.top() + kHalfCell, yb = r.bottom() + 1 - kHalfCell;
     const int width = dialog.width();
     const QRgb colour = toRgb(dialog.colour());
+    // A wide pen reaches width / 2 beyond the shape's geometry.
+    const int reach = width / 2 + 1;
+    ctx.PushUndo(QRect(QPoint(std::min(xa, xb), std::min(ya, yb)), QPoint(std::max(xa, xb), std::max(ya, yb)))
+                     .adjusted(-reach, -reach, reach, reach));
     // The map's own pen is left alone: it stays black and one pixel wide.
-    edit::rewriteMap(ctx, QRect(), edit::recordKeepingDropped(ctx), [&](QImage &map, const QImage &) {
-        switch (kind) {
-        case RangeShape::Line: {
-            const QLine l = rangeLine(canvas);
-            raster::drawLine(map, l.p1(), l.p2(), width, colour);
-            break;
-        }
-        case RangeShape::Rectangle:
-            raster::drawLine(map, {xa, ya}, {xb, ya}, width, colour);
-            raster::drawLine(map, {xb, ya}, {xb, yb}, width, colour);
-            raster::drawLine(map, {xa, yb}, {xb, yb}, width, colour);
-            raster::drawLine(map, {xa, ya}, {xa, yb}, width, colour);
-            break;
-        case RangeShape::Circle:
-            // A range one cell wide or high has no ellipse: the line through
-            // its cell centres stands for it.
-            if (xa == xb || ya == yb)
-                raster::drawLine(map, {xa, ya}, {xb, yb}, width, colour);
-            else
-                raster::drawEllipse(map, QRect(QPoint(xa, ya), QPoint(xb, yb)), width, colour);
-            break;
-        }
-    });
+    QImage &map = ctx.map().mutableImage();
+    switch (kind) {
+    case RangeShape::Line: {
+        const QLine l = rangeLine(canvas);
+        raster::drawLine(map, l.p1(), l.p2(), width, colour);
+        break;
+    }
+    case RangeShape::Rectangle:
+        raster::drawLine(map, {xa, ya}, {xb, ya}, width, colour);
+        raster::drawLine(map, {xb, ya}, {xb, yb}, width, colour);
+        raster::drawLine(map, {xa, yb}, {xb, yb}, width, colour);
+        raster::drawLine(map, {xa, ya}, {xa, yb}, width, colour);
+        break;
+    case RangeShape::Circle:
+        // A range one cell wide or high has no ellipse: the line through
+        // its cell centres stands for it.
+        if (xa == xb || ya == yb)
+            raster::drawLine(map, {xa, ya}, {xb, yb}, width, colour);
+        else
+            raster::drawEllipse(map, QRect(QPoint(xa, ya), QPoint(xb, yb)), width, colour);
+        break;
+    }
 }
 
 bool FillRange(EditContext &ctx)
@@ -99,9 +103,8 @@ bool FillRange(EditContext &ctx)
         return false;
     const QRect range = ctx.canvas.rangeRect();
     const std::array<bool, 4> sides{dialog.side(0), dialog.side(1), dialog.side(2), dialog.side(3)};
-    edit::rewriteMap(ctx, range, edit::recordKeepingDropped(ctx), [&](QImage &map, const QImage &) {
-        paintWithBands(map, range, dialog.background(), dialog.outline(), sides, kRangeBand);
-    });
+    ctx.PushUndo(range);
+    paintWithBands(ctx.map().mutableImage(), range, dialog.background(), dialog.outline(), sides, kRangeBand);
     return true;
 }
 
@@ -112,7 +115,8 @@ void PaintCell(EditContext &ctx)
     ctx.ui.runPaintDialog(dialog);
     if (dialog.cancelled())
         return;
-    ctx.PushUndo();
     const QPoint at = ctx.canvas.cursorPos();
-    ctx.map().CopyRect(at.x(), at.y(), dialog.tile());
+    const QImage tile = dialog.tile();
+    ctx.PushUndo(QRect(at, tile.size()));
+    ctx.map().CopyRect(at.x(), at.y(), tile);
 }

@@ -34,8 +34,28 @@ struct EditContext {
 
     Picture &map() { return canvas.mapPicture; }
 
-    // Saves the map as the newest undo state.
-    void PushUndo() { undo.PushUndo(canvas.mapPicture.Image()); }
+    // Saves the whole map as the newest undo state: for a command that
+    // cannot tell beforehand where it will write.
+    void PushUndo()
+    {
+        undo.PushUndo(canvas.mapPicture.Image());
+        canvas.noteMapChange(canvas.mapPicture.Image().rect());
+    }
+    // Saves the part of the map the command is about to change (in map
+    // pixels; what lies beyond the map is left out). The command must not
+    // write outside it.
+    void PushUndo(QRect area)
+    {
+        undo.PushUndo(canvas.mapPicture.Image(), area);
+        canvas.noteMapChange(area);
+    }
+    // The map is about to be replaced without a record (new map, size,
+    // opening a picture): the undo ring keeps the map as it is.
+    void replacingMap()
+    {
+        undo.mapReplaced(canvas.mapPicture.Image());
+        canvas.noteMapChange(QRect(0, 0, MapCanvas::kMaxSize, MapCanvas::kMaxSize));
+    }
 
     // Message box titled with the main window's caption.
     Interaction::Answer say(const QString &text, Interaction::Icon icon,

@@ -21,13 +21,14 @@ inline QImage readMap(const EditContext &ctx, QRect r)
     return readRect(map, r, toRgb(kWhite));
 }
 
-// Replaces the map's image by a fresh one that keeps every pixel outside
-// `area` and hands it to `write` to fill the part of `area` on the map.
-// Range commands record the map first, so its pixels are shared with the
-// undo ring; writing into them would copy the whole map and then overwrite
-// the range again, where this touches each pixel once. `write` receives the
-// image as it was before, to read from. A spare buffer of the map's size is
-// used for the new image when nothing else holds it.
+// For a command that records the whole map (it cannot bound its change):
+// replaces the map's image by a fresh one that keeps every pixel outside
+// `area` and hands it to `write` to fill the part of `area` on the map. The
+// whole record shares the map's pixels with the undo ring; writing into them
+// would copy the whole map and then overwrite the area again, where this
+// touches each pixel once. `write` receives the image as it was before, to
+// read from. A spare buffer of the map's size is used for the new image when
+// nothing else holds it.
 template <typename Write>
 void rewriteMap(EditContext &ctx, QRect area, QImage spare, Write &&write)
 {
@@ -40,13 +41,13 @@ void rewriteMap(EditContext &ctx, QRect area, QImage spare, Write &&write)
     map.mutableImage() = std::move(after);
 }
 
-// Records the map on the undo ring and hands back the state that fell off
-// its far end: once the ring is full every edit drops one map-sized picture,
-// and writing the new map into it spares allocating (and the system zeroing)
-// fresh memory for each edit.
+// Records the whole map on the undo ring and hands back the map-sized
+// picture that fell off its far end, if the oldest state was one: writing
+// the new map into it spares allocating (and the system zeroing) fresh
+// memory.
 inline QImage recordKeepingDropped(EditContext &ctx)
 {
-    QImage dropped = ctx.undo.slot(4);
+    QImage dropped = ctx.undo.wholeState(4);
     ctx.PushUndo();
     return dropped;
 }

@@ -316,22 +316,19 @@ QImage RenderLabel(const QString &text, const Style &style)
     return buffer;
 }
 
-void StampLabelHorizontal(QImage &target, int left, int top, const QImage &buffer, int alignment)
+QRect LabelArea(int left, int top, const QImage &buffer, int alignment, bool vertical)
 {
     const int W = buffer.width() - 2, H = buffer.height() - 2;
-    const int y0 = roundHalfEven(top + (32 - H) / 2.0 - 1);
-    int x0 = 0;
-    switch (alignment) {
-    case 0: x0 = left + 1; break;
-    case 2: x0 = left + 32 - W - 2; break;
-    default: x0 = roundHalfEven(left + (32 - W) / 2.0); break;
+    if (!vertical) {
+        const int y0 = roundHalfEven(top + (32 - H) / 2.0 - 1);
+        int x0 = 0;
+        switch (alignment) {
+        case 0: x0 = left + 1; break;
+        case 2: x0 = left + 32 - W - 2; break;
+        default: x0 = roundHalfEven(left + (32 - W) / 2.0); break;
+        }
+        return QRect(QPoint(x0, y0 + 1), buffer.size());
     }
-    stamp::exceptKey(target, QPoint(x0, y0 + 1), buffer, toRgb(kKeyColour));
-}
-
-void StampLabelVertical(QImage &target, int left, int top, const QImage &buffer, int alignment)
-{
-    const int W = buffer.width() - 2, H = buffer.height() - 2;
     const int x0 = roundHalfEven(left + (32 - H) / 2.0 - 1);
     int y0 = 0;
     switch (alignment) {
@@ -339,7 +336,19 @@ void StampLabelVertical(QImage &target, int left, int top, const QImage &buffer,
     case 2: y0 = top + 32 - W - 3; break;
     default: y0 = roundHalfEven(top + (32 - W) / 2.0 - 1); break;
     }
-    stamp::exceptKeyTurnedClockwise(target, QPoint(x0, y0 + 1), buffer, toRgb(kKeyColour));
+    return QRect(QPoint(x0, y0 + 1), buffer.size().transposed());
+}
+
+void StampLabelHorizontal(QImage &target, int left, int top, const QImage &buffer, int alignment)
+{
+    const QRect at = LabelArea(left, top, buffer, alignment, false);
+    stamp::exceptKey(target, at.topLeft(), buffer, toRgb(kKeyColour));
+}
+
+void StampLabelVertical(QImage &target, int left, int top, const QImage &buffer, int alignment)
+{
+    const QRect at = LabelArea(left, top, buffer, alignment, true);
+    stamp::exceptKeyTurnedClockwise(target, at.topLeft(), buffer, toRgb(kKeyColour));
 }
 
 } // namespace label

@@ -56,6 +56,9 @@ QImage RenderLabel(const QString &text, const Style &style);
 
 // Alignment in the cell: 0 left (top), 1 centre (middle), 2 right (bottom).
 // The cell's top-left pixel is (left, top) in the target.
+// Where the stamp puts the buffer for the cell at (left, top): the label may
+// reach past its cell.
+QRect LabelArea(int left, int top, const QImage &buffer, int alignment, bool vertical);
 void StampLabelHorizontal(QImage &target, int left, int top, const QImage &buffer, int alignment);
 void StampLabelVertical(QImage &target, int left, int top, const QImage &buffer, int alignment);
 

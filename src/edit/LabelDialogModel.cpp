@@ -248,9 +248,17 @@ void LabelDialogModel::ApplyLabel()
 {
     if (!canvas_)
         return;
-    if (!roadNumberMode() && undo_)
-        undo_->PushUndo(canvas_->mapPicture.Image());
     const QPoint at = canvas_->cursorPos();
+    const QRect area = label::LabelArea(at.x(), at.y(), renderedBuffer(), alignment_, vertical_);
+    // The road number writes under the record its plate made, which must
+    // then hold the number's pixels too.
+    if (undo_) {
+        if (roadNumberMode())
+            undo_->widenNewest(canvas_->mapPicture.Image(), area);
+        else
+            undo_->PushUndo(canvas_->mapPicture.Image(), area);
+    }
+    canvas_->noteMapChange(area);
     QImage &map = canvas_->mapPicture.mutableImage();
     if (vertical_)
         label::StampLabelVertical(map, at.x(), at.y(), renderedBuffer(), alignment_);

@@ -19,14 +19,9 @@ private:
     Interaction &ui_;
 };
 
-void whitenRange(EditContext &ctx, QImage spare, QRect range)
+void whitenRange(EditContext &ctx, QRect range)
 {
-    edit::rewriteMap(ctx, range, std::move(spare), [&](QImage &after, const QImage &) { fillRect(after, range, toRgb(kWhite)); });
-}
-
-void whitenRange(EditContext &ctx, QImage spare)
-{
-    whitenRange(ctx, std::move(spare), ctx.canvas.rangeRect());
+    fillRect(ctx.map().mutableImage(), range, toRgb(kWhite));
 }
 
 } // namespace
@@ -34,21 +29,22 @@ void whitenRange(EditContext &ctx, QImage spare)
 void TileSelectedIcon(EditContext &ctx)
 {
     BusyPointer busy(ctx.ui);
-    QImage spare = edit::recordKeepingDropped(ctx);
+    const QRect range = ctx.canvas.rangeRect();
+    ctx.PushUndo(range);
     Palette &pal = ctx.palette;
     // The sheet may have been turned or mirrored since the icon was chosen;
     // the range gets the icon as the sheet shows it now.
     pal.selectedIcon.CopyRect(0, 0, kCell, kCell, pal.sheetA.Image(),
                              QRect(kCell * pal.SelectedIconCol, kCell * pal.SelectedIconRow, kCell, kCell));
     const QImage icon = pal.selectedIcon.Image().copy(0, 0, kCell, kCell);
-    const QRect range = ctx.canvas.rangeRect();
-    edit::rewriteMap(ctx, range, std::move(spare), [&](QImage &after, const QImage &) { raster::tileInto(after, range, icon); });
+    raster::tileInto(ctx.map().mutableImage(), range, icon);
 }
 
 void ClearRange(EditContext &ctx)
 {
-    QImage spare = edit::recordKeepingDropped(ctx);
-    whitenRange(ctx, std::move(spare));
+    const QRect range = ctx.canvas.rangeRect();
+    ctx.PushUndo(range);
+    whitenRange(ctx, range);
 }
 
 void CopyRange(EditContext &ctx)
@@ -60,10 +56,10 @@ void CopyRange(EditContext &ctx)
 
 void CutRange(EditContext &ctx)
 {
-    QImage spare = edit::recordKeepingDropped(ctx);
     const QRect range = ctx.canvas.rangeRect();
+    ctx.PushUndo(range);
     CopyRange(ctx);
-    whitenRange(ctx, std::move(spare), range);
+    whitenRange(ctx, range);
 }
 
 void TransformRange(EditContext &ctx, raster::Transform kind)
@@ -77,15 +73,11 @@ void TransformRange(EditContext &ctx, raster::Transform kind)
         return;
     }
     BusyPointer busy(ctx.ui);
-    QImage spare = edit::recordKeepingDropped(ctx);
-    edit::rewriteMap(ctx, range, std::move(spare), [&](QImage &after, const QImage &before) {
-        if (before.rect().contains(range)) {
-            raster::transformInto(after, range.topLeft(), before, range, kind);
-            return;
-        }
-        // Part of the range lies beyond the map: turn or mirror it as a
-        // picture with white there, then keep what lands on the map.
-        const QImage whole = readRect(before, range, toRgb(kWhite));
-        raster::transformInto(after, range.topLeft(), whole, whole.rect(), kind);
-    });
+    ctx.PushUndo(range);
+    // The range as it was is read from the undo record just taken; what of
+    // the range lies beyond the map is white, and of the result only what
+    // lands on the map is kept.
+    QImage &map = ctx.map().mutableImage();
+    const QImage was = map.rect().contains(range) ? ctx.undo.newestPatch() : readRect(map, range, toRgb(kWhite));
+    raster::transformInto(map, range.topLeft(), was, was.rect(), kind);
 }

@@ -142,6 +142,7 @@ bool OpenPictureFileAsMap(EditContext &ctx, const QString &name)
     // so it takes the image itself: no map-sized canvas is made, cleared and
     // drawn over on the way.
     Picture &map = ctx.canvas.mapPicture;
+    ctx.replacingMap();
     map.SetPicture(scratch.Image(), true);
     map.CurrentX = 0;
     map.CurrentY = 0;

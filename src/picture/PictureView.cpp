@@ -70,16 +70,20 @@ void PictureView::setPicture(const Picture *picture)
     refresh();
 }
 
-void PictureView::refresh()
+void PictureView::refresh(QRect changed)
 {
     if (!picture_)
         return;
-    if (size() != picture_->size())
+    const bool resized = size() != picture_->size();
+    if (resized)
         resize(picture_->size());
     const qint64 key = picture_->Image().cacheKey();
     if (key != shownKey_) {
         shownKey_ = key;
-        update();
+        if (resized || changed.isEmpty())
+            update();
+        else
+            update(changed);
     }
 }
 

@@ -16,8 +16,10 @@ public:
 
     void setPicture(const Picture *picture);
     void setOverlays(std::vector<const Overlay *> overlays) { overlays_ = std::move(overlays); }
-    // Follows the picture's size and repaints when its image changed.
-    void refresh();
+    // Follows the picture's size and repaints when its image changed: only
+    // `changed` (in picture pixels) when the caller knows where it changed,
+    // else all of it.
+    void refresh(QRect changed = QRect());
 
     std::function<void(QMouseEvent *)> onPress, onMove, onRelease, onDoubleClick;
 

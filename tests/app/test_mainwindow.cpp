@@ -33,6 +33,18 @@ public:
     }
 };
 
+// Collects what a widget is asked to paint.
+class PaintRecorder : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(e)->region();
+        return false;
+    }
+};
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -79,6 +91,57 @@ private slots:
         window.mapView()->setFocus();
         QTest::keyClick(window.mapView(), Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(ui.messages.size(), size_t(2));
+    }
+
+    // On the largest map a key's command repaints the cells it changed and
+    // the cursor, not the map's visible part.
+    void aCellCommandRepaintsItsCell_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier);
+        QTest::newRow("Right") << int(Qt::Key_Right) << int(Qt::NoModifier);
+    }
+    void aCellCommandRepaintsItsCell()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QTemporaryDir home;
+        ScriptedInteraction ui;
+        MainWindow window(ui, QStringLiteral(KELVEXA_APP_DIR), home.path(), home.path());
+        window.resize(1000, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ui.sizeDialogScript = [](SizeDialogModel &d) {
+            d.setListText(0, QStringLiteral("64"));
+            d.setListText(1, QStringLiteral("64"));
+            d.ok();
+        };
+        Editor &ed = window.editor();
+        ed.RunToolbarCommand(ToolbarButton::Size, 1);
+        ed.pressIcon(1, 1, 0, true);
+        ed.canvas.moveCursor(96, 64);
+        ed.KeyDown(Key::Enter, NoModifier); // something to clear and to undo
+        ed.changed();
+        window.activateWindow();
+        window.mapView()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window.mapView()));
+        QTest::qWait(100);
+        PaintRecorder recorder;
+        window.mapView()->installEventFilter(&recorder);
+        const qint64 before = ed.canvas.mapPicture.Image().cacheKey();
+        QTest::keyClick(window.mapView(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(!recorder.painted.isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(ed.canvas.mapPicture.Image().cacheKey() != before, key != Qt::Key_Right);
+        // The cell and its right neighbour (the cursor's move), with the cursor's border.
+        const QRect cells = QRect(96, 64, 64, 32).adjusted(-3, -3, 3, 3);
+        QVERIFY2(cells.contains(recorder.painted.boundingRect()),
+                 qPrintable(QStringLiteral("painted %1,%2 %3x%4")
+                                .arg(recorder.painted.boundingRect().x()).arg(recorder.painted.boundingRect().y())
+                                .arg(recorder.painted.boundingRect().width()).arg(recorder.painted.boundingRect().height())));
     }
 
     // Key text from another program waits while one of the editor's dialogs

@@ -18,10 +18,10 @@ const QString kQuestion = QStringLiteral("前回は正しく終了しません�
 
 QImage asRgb32(const QImage &img) { return img.convertToFormat(QImage::Format_RGB32); }
 
-// What the recovery file holds, or a null image.
+// What the recovery file (or last-map.png) holds, or a null image.
 QImage onDisk(const QString &path)
 {
-    QImage img(path, "png");
+    QImage img = path.endsWith(QLatin1String(".raw")) ? readRecoveryFile(path) : QImage(path, "png");
     return img.isNull() ? img : asRgb32(img);
 }
 
@@ -153,7 +153,7 @@ private slots:
     void aFailedWriteIsQuietAndTriedAgain()
     {
         QFETCH(bool, fullDisk);
-        FullDisk disk;
+        FullDisk disk(1024); // room for the raw recovery file of a 10 x 8 map
         QTemporaryDir home;
         if (fullDisk)
             REQUIRE_FULL_DISK(disk);
@@ -235,7 +235,7 @@ private slots:
     void anEndThatCannotKeepTheMapLeavesItToBeOffered()
     {
         QFETCH(bool, fullDisk);
-        FullDisk disk;
+        FullDisk disk(1024); // room for the raw recovery file of a 10 x 8 map
         QTemporaryDir home;
         if (fullDisk)
             REQUIRE_FULL_DISK(disk);
@@ -431,7 +431,7 @@ private slots:
     {
         EditorFixture f;
         const QImage earlier = drawnMap(192, 96, qRgb(0, 90, 0));
-        writePng(f->recovery.filePath(), earlier);
+        QVERIFY(writeWholeFile(f->recovery.filePath(), encodeRecoveryRaw(earlier)));
         f->PushUndo();
         f->canvas.mapPicture.FillBox(0, 0, 31, 31, 0x0000FF);
         f->noteMapChange();
@@ -446,6 +446,165 @@ private slots:
         QCOMPARE(next.canvas.mapPicture.Image(), earlier);
         // The first editor, still running, keeps its own file.
         QCOMPARE(onDisk(f->recovery.filePath()), f->canvas.mapPicture.Image());
+    }
+
+    // On the largest map each command's rows reach the file in place (the
+    // file stays the same file), and what the file holds reads back as the
+    // map, pixel for pixel; only a new size writes a new file.
+    void changesAreWrittenInPlace_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("place an icon (Enter)") << "enter" << true;
+        QTest::newRow("clear the last cell (Delete)") << "delete" << true;
+        QTest::newRow("clear a range (Delete)") << "range" << true;
+        QTest::newRow("a label reaching past its cell") << "label" << true;
+        QTest::newRow("undo (Ctrl+Z)") << "undo" << true;
+        QTest::newRow("two cells far apart before the writer runs") << "two" << true;
+        QTest::newRow("サイズ変更") << "size" << false;
+        QTest::newRow("the whole map changed outside any command") << "unnoted" << true;
+    }
+    void changesAreWrittenInPlace()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, inPlace);
+        EditorFixture f;
+        f.resizeMap(64, 64);
+        MapRecovery &r = f->recovery;
+        Picture &map = f->canvas.mapPicture;
+        const auto inode = [&] {
+            struct stat st {};
+            return ::stat(QFile::encodeName(r.filePath()).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+        };
+        f->pressIcon(1, 1, 0, true);
+        f->canvas.moveCursor(1024, 32);
+        f->KeyDown(Key::Enter, NoModifier);
+        f->canvas.moveCursor(320, 640);
+        f->KeyDown(Key::Enter, NoModifier);
+        f->noteMapChange();
+        r.waitIdle();
+        QCOMPARE(onDisk(r.filePath()), map.Image());
+        const ino_t first = inode();
+
+        if (change == "enter") {
+            f->canvas.moveCursor(2016, 0);
+            f->KeyDown(Key::Enter, NoModifier);
+        } else if (change == "delete") {
+            f->canvas.moveCursor(2016, 2016);
+            f->KeyDown(Key::Delete, NoModifier);
+        } else if (change == "range") {
+            f->canvas.showRange(QRect(288, 608, 96, 96));
+            f->KeyDown(Key::Delete, NoModifier);
+        } else if (change == "label") {
+            f.ui.labelDialogScript = [](LabelDialogModel &d) {
+                d.setText(QStringLiteral("東京都千代田区大手町"));
+                d.ok();
+            };
+            f->canvas.moveCursor(1984, 1024);
+            f->runCellMenu(CellMenuEntry::Text);
+        } else if (change == "undo") {
+            f->KeyDown(Key::Z, CtrlModifier);
+        } else if (change == "two") {
+            f->canvas.moveCursor(0, 0);
+            f->KeyDown(Key::Enter, NoModifier);
+            f->noteMapChange();
+            f->canvas.moveCursor(2016, 2016);
+            f->KeyDown(Key::Enter, NoModifier);
+        } else if (change == "size") {
+            f.resizeMap(63, 64);
+        } else {
+            map.FillBox(0, 0, 2047, 2047, 0x00FF00);
+        }
+        f->noteMapChange();
+        r.waitIdle();
+        QCOMPARE(onDisk(r.filePath()), map.Image());
+        QCOMPARE(inode() == first, inPlace);
+        QCOMPARE(r.failedWrites(), 0);
+
+        // The file as a dead editor leaves it: the next start gives back
+        // exactly this map.
+        QVERIFY(QFile::copy(r.filePath(), data(f) + QStringLiteral("/recovery-%1.raw").arg(kGonePid)));
+        ScriptedInteraction nextUi;
+        nextUi.answers.push_back(Interaction::Answer::Yes);
+        Editor next(nextUi, QStringLiteral(KELVEXA_APP_DIR), f.home.path() + "/share", QString());
+        next.startUp();
+        QVERIFY(next.offerLeftoverMap());
+        QCOMPARE(next.canvas.mapPicture.Image(), map.Image());
+    }
+
+    // A raw leftover that is damaged: what it holds of a map is offered, the
+    // rest white; a header that is not one this program writes drops it
+    // without a question and without allocating what it claims.
+    void aDamagedRawLeftover_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("whole") << "whole" << true;
+        QTest::newRow("cut short in a row") << "short" << true;
+        QTest::newRow("longer than its map") << "long" << true;
+        QTest::newRow("header only") << "header" << false;
+        QTest::newRow("cut in the header") << "cutHeader" << false;
+        QTest::newRow("empty") << "empty" << false;
+        QTest::newRow("width beyond the largest map") << "huge" << false;
+        QTest::newRow("height not whole cells") << "odd" << false;
+        QTest::newRow("not a map file") << "garbage" << false;
+    }
+    void aDamagedRawLeftover()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, offered);
+        EditorFixture f;
+        const QString left = data(f) + QStringLiteral("/recovery-%1.raw").arg(kGonePid);
+        const QImage leftMap = drawnMap(2048, 96, qRgb(200, 0, 0));
+        QByteArray bytes = encodeRecoveryRaw(leftMap);
+        QCOMPARE(bytes.size(), 16 + 2048 * 96 * 4);
+        QImage expected = leftMap;
+        if (kind == "short") {
+            // 40 whole rows and part of the next: the cut row is lost too.
+            bytes.truncate(16 + 2048 * 4 * 40 + 100);
+            for (int y = 40; y < 96; ++y)
+                for (int x = 0; x < 2048; ++x)
+                    expected.setPixel(x, y, qRgb(255, 255, 255));
+        } else if (kind == "long") {
+            bytes.append(QByteArray(5000, 'x'));
+        } else if (kind == "header") {
+            bytes.truncate(16);
+        } else if (kind == "cutHeader") {
+            bytes.truncate(12);
+        } else if (kind == "empty") {
+            bytes.clear();
+        } else if (kind == "huge") {
+            bytes[10] = char(0x7F); // width 0x7F0800
+        } else if (kind == "odd") {
+            bytes[12] = char(97);
+        } else if (kind == "garbage") {
+            bytes[0] = 'X';
+        }
+        QVERIFY(writeWholeFile(left, bytes));
+        f.ui.answers.push_back(Interaction::Answer::Yes);
+        QCOMPARE(f->offerLeftoverMap(), offered);
+        QCOMPARE(f.ui.messages.size(), std::size_t(offered ? 1 : 0));
+        if (offered) {
+            QCOMPARE(f->canvas.mapPicture.Image(), expected);
+            QVERIFY(f->undo.empty());
+        } else {
+            QCOMPARE(f->canvas.mapPicture.size(), QSize(320, 256));
+        }
+        QVERIFY(!QFile::exists(left));
+    }
+
+    // Declined or older than the newest, a raw leftover is kept as
+    // last-map.png, a picture any program reads.
+    void aDeclinedRawLeftoverBecomesLastMap()
+    {
+        EditorFixture f;
+        const QString left = data(f) + QStringLiteral("/recovery-%1.raw").arg(kGonePid);
+        const QImage leftMap = drawnMap(384, 320, qRgb(0, 0, 90));
+        QVERIFY(writeWholeFile(left, encodeRecoveryRaw(leftMap)));
+        f.ui.answers.push_back(Interaction::Answer::No);
+        QVERIFY(!f->offerLeftoverMap());
+        QCOMPARE(onDisk(MapRecovery::lastMapPath(data(f))), leftMap);
+        QVERIFY(!QFile::exists(left));
     }
 
     // The signals that end a session reach the event loop as a call, where

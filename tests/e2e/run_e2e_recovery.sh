@@ -23,7 +23,7 @@ edit_map Down Down Return
 save_as "$TMP/out/before-kill.png"
 sleep 2.5   # the recovery file follows each change within two seconds
 check "a running editor keeps a recovery file and its marker" \
-    "[ -s '$DATA/recovery-$APP_PID.png' ] && [ -e '$DATA/recovery-$APP_PID.lock' ]"
+    "[ -s '$DATA/recovery-$APP_PID.raw' ] && [ -e '$DATA/recovery-$APP_PID.lock' ]"
 kill -9 "$APP_PID"
 wait "$APP_PID" 2>/dev/null
 APP_PID=
@@ -47,7 +47,7 @@ if wait_for '^Rimbo８$' 2; then
     save_as "$TMP/out/restored.png"
     check "Yes restores the map exactly as it was before the kill" \
         "same '$TMP/out/before-kill.png' '$TMP/out/restored.png'"
-    check "the old recovery file is gone, this editor's own is there" "[ \$(leftovers) = 2 ] && [ -e '$DATA/recovery-$APP_PID.png' ]"
+    check "the old recovery file is gone, this editor's own is there" "[ \$(leftovers) = 2 ] && [ -e '$DATA/recovery-$APP_PID.raw' ]"
 else
     bad "the next start asks whether to restore the map"
     MAIN=$(windows '^Rimbo８$' | head -1)

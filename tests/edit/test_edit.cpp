@@ -170,6 +170,10 @@ private slots:
     void oneUndoPerCommand_data();
     void oneUndoPerCommand();
     void cutCellRecordsTwice();
+    void changesStayInsideTheirRecord_data();
+    void changesStayInsideTheirRecord();
+    void undoAcrossUnrecordedChanges_data();
+    void undoAcrossUnrecordedChanges();
 };
 
 // ------------------------------------------------------------ turn and mirror
@@ -797,6 +801,248 @@ void TestEdit::cutCellRecordsTwice()
     s->RestoreUndo(0);
     QCOMPARE(s.ui.messages.size(), size_t(1));
     QCOMPARE(s.ui.messages[0].text, QStringLiteral("戻せません"));
+}
+
+// ------------------------------------------------------------ what a command records
+
+namespace {
+
+using Action = void (*)(Session &);
+
+void confirmDialogs(Session &s)
+{
+    s.ui.paintDialogScript = [](PaintDialogModel &d) { d.ok(); };
+    s.ui.lineDialogScript = [](LineDialogModel &d) { d.ok(); };
+    s.ui.labelDialogScript = [](LabelDialogModel &d) { d.ok(); };
+}
+
+void pen(Session &s, int choice)
+{
+    s.ui.lineDialogScript = [choice](LineDialogModel &d) {
+        d.chooseWidth(choice);
+        d.ok();
+    };
+}
+
+void scriptLabel(Session &s, QString text, bool vertical, int alignment)
+{
+    s.ui.labelDialogScript = [=](LabelDialogModel &d) {
+        d.setVertical(vertical);
+        d.setAlignment(alignment);
+        d.setText(text);
+        d.ok();
+    };
+}
+
+void clipboard(Session &s, QSize size)
+{
+    s.ui.clipboard = noise(size.width(), size.height(), 9);
+    s.ui.hasImage = true;
+}
+
+// A picture file of the given size, offered by the next file dialog.
+void offerPicture(Session &s, QSize size)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cell-%1x%2.bmp").arg(size.width()).arg(size.height()));
+    QVERIFY(noise(size.width(), size.height(), 11).save(path, "BMP"));
+    s.ui.fileAnswers.push_back(std::pair{path, 1});
+}
+
+void pressSheetBTool(Session &s, int column)
+{
+    s->pressSheetB(1, 32 * column + 5, 32 * (Session::kSheetBRows - 1) + 5);
+}
+
+const QString kLong = QStringLiteral("東京都千代田区大手町一丁目");
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+// Every way a command changes the map, each with a map of noise so that any
+// pixel written shows: nothing changes outside what the command noted as
+// changed, the undo states it recorded give back the map exactly, and a
+// command on a cell or a range notes less than the whole map.
+void TestEdit::changesStayInsideTheirRecord_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<bool>("bounded");
+    QTest::addColumn<bool>("changes");
+    const auto row = [](const char *name, Action a, bool bounded = true, bool changes = true) {
+        QTest::newRow(name) << a << bounded << changes;
+    };
+
+    // The cell menu, in a middle cell and in the map's last cell.
+    for (const QPoint cell : {QPoint(3, 2), QPoint(9, 7)}) {
+        const QByteArray where = cell == QPoint(3, 2) ? " middle" : " corner";
+        const auto named = [&](const char *name) { return QByteArray(name) + where; };
+        if (cell == QPoint(3, 2)) {
+            row(named("cell place"), [](Session &s) { s.cursorAt(3, 2); s->runCellMenu(CellMenuEntry::PlaceSelectedIcon); });
+            row(named("cell clear"), [](Session &s) { s.cursorAt(3, 2); s->runCellMenu(CellMenuEntry::Clear); });
+            row(named("cell cut"), [](Session &s) { s.cursorAt(3, 2); s->runCellMenu(CellMenuEntry::Cut); });
+            row(named("cell paste 3x2 cells"), [](Session &s) { clipboard(s, {96, 64}); s.cursorAt(3, 2); s->runCellMenu(CellMenuEntry::Paste); });
+            row(named("cell turn"), [](Session &s) { s.cursorAt(3, 2); s->runCellMenu(CellMenuEntry::Turn); });
+            row(named("cell mirror left-right"), [](Session &s) { s.cursorAt(3, 2); s->runCellMenu(CellMenuEntry::MirrorLeftRight); });
+            row(named("cell mirror top-bottom"), [](Session &s) { s.cursorAt(3, 2); s->runCellMenu(CellMenuEntry::MirrorTopBottom); });
+            row(named("cell enlarge 2"), [](Session &s) { s.cursorAt(3, 2); s->runCellMenu(CellMenuEntry::Enlarge2); });
+            row(named("cell enlarge 3"), [](Session &s) { s.cursorAt(3, 2); s->runCellMenu(CellMenuEntry::Enlarge3); });
+            row(named("cell paint"), [](Session &s) { confirmDialogs(s); s.cursorAt(3, 2); s->runCellMenu(CellMenuEntry::Paint); });
+            row(named("cell load picture fitted"), [](Session &s) { offerPicture(s, {50, 40}); s.ui.answers.push_back(Interaction::Answer::Yes); s.cursorAt(3, 2); s->runCellMenu(CellMenuEntry::LoadImage); });
+            row(named("cell load picture as it is"), [](Session &s) { offerPicture(s, {70, 45}); s.ui.answers.push_back(Interaction::Answer::No); s.cursorAt(3, 2); s->runCellMenu(CellMenuEntry::LoadImage); });
+            row(named("cell text"), [](Session &s) { scriptLabel(s, QStringLiteral("駅"), false, 1); s.cursorAt(3, 2); s->runCellMenu(CellMenuEntry::Text); });
+            row(named("cell long text"), [](Session &s) { scriptLabel(s, kLong, false, 0); s.cursorAt(3, 2); s->runCellMenu(CellMenuEntry::Text); });
+            row(named("cell long vertical text"), [](Session &s) { scriptLabel(s, kLong, true, 2); s.cursorAt(3, 2); s->runCellMenu(CellMenuEntry::Text); });
+            row(named("cell interchange name"), [](Session &s) { scriptLabel(s, kLong, false, 1); s.cursorAt(3, 2); s->runCellMenu(CellMenuEntry::InterchangeName); });
+            row(named("cell prefectural plate"), [](Session &s) { scriptLabel(s, QStringLiteral("1234"), false, 1); s.cursorAt(3, 2); s->runCellMenu(CellMenuEntry::PrefecturalRoadNumber); });
+            row(named("cell national plate, long number"), [](Session &s) { scriptLabel(s, QStringLiteral("123456789"), false, 1); s.cursorAt(3, 2); s->runCellMenu(CellMenuEntry::NationalRoadNumber); });
+        } else {
+            row(named("cell place"), [](Session &s) { s.cursorAt(9, 7); s->runCellMenu(CellMenuEntry::PlaceSelectedIcon); });
+            row(named("cell paste 3x2 cells"), [](Session &s) { clipboard(s, {96, 64}); s.cursorAt(9, 7); s->runCellMenu(CellMenuEntry::Paste); });
+            row(named("cell paste, nothing to paste"), [](Session &s) { s.cursorAt(9, 7); s->runCellMenu(CellMenuEntry::Paste); }, true, false);
+            row(named("cell enlarge 4"), [](Session &s) { s.cursorAt(9, 7); s->runCellMenu(CellMenuEntry::Enlarge4); });
+            row(named("cell turn"), [](Session &s) { s.cursorAt(9, 7); s->runCellMenu(CellMenuEntry::Turn); });
+            row(named("cell load picture as it is"), [](Session &s) { offerPicture(s, {70, 45}); s.ui.answers.push_back(Interaction::Answer::No); s.cursorAt(9, 7); s->runCellMenu(CellMenuEntry::LoadImage); });
+            row(named("cell long text"), [](Session &s) { scriptLabel(s, kLong, false, 2); s.cursorAt(9, 7); s->runCellMenu(CellMenuEntry::Text); });
+            row(named("cell long vertical text"), [](Session &s) { scriptLabel(s, kLong, true, 1); s.cursorAt(9, 7); s->runCellMenu(CellMenuEntry::Text); });
+            row(named("cell national plate, long number"), [](Session &s) { scriptLabel(s, QStringLiteral("123456789"), true, 1); s.cursorAt(9, 7); s->runCellMenu(CellMenuEntry::NationalRoadNumber); });
+        }
+    }
+
+    // Keys.
+    row("key Enter", [](Session &s) { s.cursorAt(4, 4); s->KeyDown(Key::Enter, NoModifier); });
+    row("key Space", [](Session &s) { s.cursorAt(4, 4); s->KeyDown(Key::Space, NoModifier); });
+    row("key Shift+Space", [](Session &s) { s.cursorAt(4, 4); s->KeyDown(Key::Space, ShiftModifier); });
+    row("key Delete on a cell", [](Session &s) { s.cursorAt(4, 4); s->KeyDown(Key::Delete, NoModifier); });
+    row("key Delete on a range", [](Session &s) { s.range(1, 1, 3, 2); s->KeyDown(Key::Delete, NoModifier); });
+    row("key Ctrl+X on a cell", [](Session &s) { s.cursorAt(4, 4); s->KeyDown(Key::X, CtrlModifier); });
+    row("key Ctrl+V at the edge", [](Session &s) { clipboard(s, {128, 96}); s.cursorAt(8, 6); s->KeyDown(Key::V, CtrlModifier); });
+    row("key Ctrl+A, tile", [](Session &s) { s->KeyDown(Key::A, CtrlModifier); s->runRangeMenu(RangeMenuEntry::Tile); }, false);
+    row("key Ctrl+A, mirror", [](Session &s) { s->KeyDown(Key::A, CtrlModifier); s->runRangeMenu(RangeMenuEntry::MirrorTopBottom); }, false);
+
+    // The range menu, inside the map and reaching past its right and bottom edges.
+    row("range tile", [](Session &s) { s.range(2, 1, 3, 3); s->runRangeMenu(RangeMenuEntry::Tile); });
+    row("range clear", [](Session &s) { s.range(2, 1, 3, 3); s->runRangeMenu(RangeMenuEntry::Clear); });
+    row("range cut", [](Session &s) { s.range(2, 1, 3, 3); s->runRangeMenu(RangeMenuEntry::Cut); });
+    row("range turn", [](Session &s) { s.range(2, 1, 3, 3); s->runRangeMenu(RangeMenuEntry::Turn); });
+    row("range mirror left-right", [](Session &s) { s.range(2, 1, 4, 3); s->runRangeMenu(RangeMenuEntry::MirrorLeftRight); });
+    row("range mirror top-bottom", [](Session &s) { s.range(2, 1, 4, 3); s->runRangeMenu(RangeMenuEntry::MirrorTopBottom); });
+    row("range fill", [](Session &s) { confirmDialogs(s); s.range(2, 1, 4, 3); s->runRangeMenu(RangeMenuEntry::Fill); });
+    row("range line, thin pen", [](Session &s) { pen(s, 0); s.range(2, 1, 4, 3); s->runRangeMenu(RangeMenuEntry::Line); });
+    row("range line, widest pen", [](Session &s) { pen(s, 4); s.range(2, 1, 4, 3); s->runRangeMenu(RangeMenuEntry::Line); });
+    row("range rectangle, pen 5", [](Session &s) { pen(s, 2); s.range(2, 1, 4, 3); s->runRangeMenu(RangeMenuEntry::Rectangle); });
+    row("range rectangle, widest pen", [](Session &s) { pen(s, 4); s.range(2, 1, 4, 3); s->runRangeMenu(RangeMenuEntry::Rectangle); });
+    row("range circle, pen 8", [](Session &s) { pen(s, 3); s.range(2, 1, 4, 3); s->runRangeMenu(RangeMenuEntry::Circle); });
+    row("range circle, widest pen, one cell high", [](Session &s) { pen(s, 4); s.range(2, 1, 4, 1); s->runRangeMenu(RangeMenuEntry::Circle); });
+    // The record undone lends its memory to the next of its size.
+    row("range mirrored, undone, then another range tiled and cut", [](Session &s) {
+        s.range(2, 1, 3, 3);
+        s->runRangeMenu(RangeMenuEntry::MirrorLeftRight);
+        s->RestoreUndo(0);
+        s.range(5, 3, 3, 3);
+        s->runRangeMenu(RangeMenuEntry::Tile);
+        s.range(1, 4, 3, 3);
+        s->runRangeMenu(RangeMenuEntry::Cut);
+    });
+    row("past the edge: tile", [](Session &s) { s.range(8, 6, 4, 4); s->runRangeMenu(RangeMenuEntry::Tile); });
+    row("past the edge: cut", [](Session &s) { s.range(8, 6, 4, 4); s->runRangeMenu(RangeMenuEntry::Cut); });
+    row("past the edge: turn", [](Session &s) { s.range(8, 6, 4, 4); s->runRangeMenu(RangeMenuEntry::Turn); });
+    row("past the edge: mirror", [](Session &s) { s.range(7, 5, 5, 4); s->runRangeMenu(RangeMenuEntry::MirrorLeftRight); });
+    row("past the edge: fill", [](Session &s) { confirmDialogs(s); s.range(8, 6, 4, 4); s->runRangeMenu(RangeMenuEntry::Fill); });
+    row("past the edge: line, widest pen", [](Session &s) { pen(s, 4); s.range(7, 5, 5, 4); s->runRangeMenu(RangeMenuEntry::Line); });
+    row("past the edge: circle, widest pen", [](Session &s) { pen(s, 4); s.range(7, 5, 5, 4); s->runRangeMenu(RangeMenuEntry::Circle); });
+    row("past the left edge: rectangle, widest pen", [](Session &s) { pen(s, 4); s.range(-2, -1, 4, 3); s->runRangeMenu(RangeMenuEntry::Rectangle); });
+
+    // Sheet B: a plain icon, the paint tool, the text tool.
+    row("sheet B icon", [](Session &s) { s.cursorAt(5, 3); s->pressSheetB(1, 32 + 5, 5); });
+    row("sheet B paint tool", [](Session &s) { confirmDialogs(s); s.cursorAt(5, 3); pressSheetBTool(s, 3); });
+    row("sheet B text tool", [](Session &s) { scriptLabel(s, kLong, false, 1); s.cursorAt(5, 3); pressSheetBTool(s, 5); });
+}
+
+void TestEdit::changesStayInsideTheirRecord()
+{
+    QFETCH(Action, action);
+    QFETCH(bool, bounded);
+    QFETCH(bool, changes);
+    Session s;
+    s->canvas.takeRecoveryChange();
+    const QImage before = s.map().copy();
+    action(s);
+    const QImage after = s.map();
+    QCOMPARE(after != before, changes);
+    QCOMPARE(after.size(), before.size());
+
+    const QRect noted = s->canvas.takeRecoveryChange();
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (!noted.contains(x, y) && after.pixel(x, y) != before.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) changed outside (%3, %4) %5 x %6")
+                                     .arg(x).arg(y).arg(noted.x()).arg(noted.y()).arg(noted.width()).arg(noted.height())));
+    if (bounded)
+        QVERIFY(noted != after.rect());
+
+    // The states recorded give the map back exactly.
+    while (!s->undo.empty())
+        s->RestoreUndo(0);
+    COMPARE_IMAGES(s.map(), before);
+}
+
+// Undo states that hold a cell each, then a change that is not recorded and
+// replaces the whole map: every undo still gives back the exact map it saved.
+void TestEdit::undoAcrossUnrecordedChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("jump"); // one undo three steps back instead of three undos
+    for (const char *change : {"none", "new map", "larger", "smaller", "open picture", "smaller, then larger"}) {
+        QTest::newRow(change) << QString::fromLatin1(change) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, three steps at once").arg(QLatin1String(change))))
+            << QString::fromLatin1(change) << true;
+    }
+}
+
+void TestEdit::undoAcrossUnrecordedChanges()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, jump);
+    Session s;
+    QTemporaryDir dir;
+    std::vector<QImage> states{s.map().copy()};
+    s.cursorAt(1, 1);
+    s->runCellMenu(CellMenuEntry::PlaceSelectedIcon);
+    states.push_back(s.map().copy());
+    s->runCellMenu(CellMenuEntry::Clear);
+    states.push_back(s.map().copy());
+    s.range(0, 0, 3, 2);
+    s->runRangeMenu(RangeMenuEntry::MirrorLeftRight);
+
+    if (change == QLatin1String("new map")) {
+        s.ui.answers.push_back(Interaction::Answer::Yes);
+        s->RunToolbarCommand(ToolbarButton::New, 1);
+    } else if (change == QLatin1String("larger")) {
+        s.resizeMap(20, 15);
+    } else if (change == QLatin1String("smaller")) {
+        s.resizeMap(3, 3);
+    } else if (change == QLatin1String("smaller, then larger")) {
+        s.resizeMap(3, 3);
+        s.resizeMap(12, 9);
+    } else if (change == QLatin1String("open picture")) {
+        const QString path = dir.filePath(QStringLiteral("other.png"));
+        QVERIFY(noise(200, 100, 5).save(path, "PNG"));
+        s.ui.fileAnswers.push_back(std::pair{path, 0});
+        s->RunToolbarCommand(ToolbarButton::Open, 1);
+        QCOMPARE(s.map().size(), QSize(224, 128));
+    }
+    if (jump) {
+        s->RestoreUndo(2);
+        COMPARE_IMAGES(s.map(), states[0]);
+    } else {
+        for (int k = 2; k >= 0; --k) {
+            s->RestoreUndo(0);
+            COMPARE_IMAGES(s.map(), states[std::size_t(k)]);
+        }
+    }
+    QVERIFY(s.ui.messages.empty() || change == QLatin1String("new map"));
+    QVERIFY(s->undo.empty());
 }
 
 QTEST_MAIN(TestEdit)
