@@ -51,9 +51,6 @@ public:
     // The rectangle the newest state holds, in map pixels (the whole map for
     // a whole record); empty when the ring is empty.
     QRect newestArea() const;
-    // The map as a whole state k holds it, shared; null for a state that
-    // holds a rectangle.
-    QImage wholeState(int k) const { return k >= 0 && k <= 5 ? slots_[k].whole : QImage(); }
     // The pixels the newest state holds of its rectangle (null for a whole
     // record).
     const QImage &newestPatch() const { return slots_[0].patch; }

@@ -178,16 +178,20 @@ std::optional<std::vector<QPoint>> layRoad(EditContext &ctx)
 
     const RoadPlan plan = planRoad(pieces, ctx.map().Image(), from, to, roadKindFor(ctx.palette));
     if (!plan.writes.empty()) {
-        QImage spare = edit::recordKeepingDropped(ctx);
-        edit::rewriteMap(ctx, QRect(), std::move(spare), [&](QImage &after, const QImage &) {
-            for (const RoadPlan::Write &w : plan.writes) {
-                const QImage &sheet = pieces.page(w.piece->page);
-                const int sx = (w.piece->index % kColumns) * kCell, sy = (w.piece->index / kColumns) * kCell;
-                for (int r = 0; r < kCell; ++r)
-                    std::memcpy(after.scanLine(w.cell.y() * kCell + r) + std::size_t(w.cell.x()) * kCell * 4,
-                                sheet.constScanLine(sy + r) + std::size_t(sx) * 4, kCell * 4);
-            }
-        });
+        // The stroke's cells and the neighbours it joins lie in one box: the
+        // record holds that box, not the map.
+        QRect written;
+        for (const RoadPlan::Write &w : plan.writes)
+            written |= QRect(w.cell.x() * kCell, w.cell.y() * kCell, kCell, kCell);
+        ctx.PushUndo(written);
+        QImage &after = ctx.map().mutableImage();
+        for (const RoadPlan::Write &w : plan.writes) {
+            const QImage &sheet = pieces.page(w.piece->page);
+            const int sx = (w.piece->index % kColumns) * kCell, sy = (w.piece->index / kColumns) * kCell;
+            for (int r = 0; r < kCell; ++r)
+                std::memcpy(after.scanLine(w.cell.y() * kCell + r) + std::size_t(w.cell.x()) * kCell * 4,
+                            sheet.constScanLine(sy + r) + std::size_t(sx) * 4, kCell * 4);
+        }
     }
     return plan.unjoined;
 }

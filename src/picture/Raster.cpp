@@ -375,39 +375,6 @@ int countPixelsNot(const QImage &img, QRgb colour)
     return n;
 }
 
-QImage copiedAround(const QImage &src, QRect hole, QImage spare)
-{
-    const QImage s = asRgb32(src);
-    QImage out;
-    if (spare.size() == s.size() && spare.format() == QImage::Format_RGB32 && spare.isDetached()
-        && spare.constBits() != s.constBits())
-        out = std::move(spare);
-    else
-        out = QImage(s.size(), QImage::Format_RGB32);
-    if (out.isNull())
-        return out;
-    hole = hole.intersected(s.rect());
-    if (hole.isEmpty() && out.bytesPerLine() == s.bytesPerLine()) {
-        // One block: a copy this large goes past the caches, straight to
-        // memory, where row by row it would first read in what it overwrites.
-        std::memcpy(out.bits(), s.constBits(), size_t(s.sizeInBytes()));
-        return out;
-    }
-    const int w = s.width();
-    for (int y = 0; y < s.height(); ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(s.constScanLine(y));
-        auto *to = reinterpret_cast<QRgb *>(out.scanLine(y));
-        if (hole.isEmpty() || y < hole.top() || y > hole.bottom()) {
-            std::memcpy(to, from, size_t(w) * sizeof(QRgb));
-            continue;
-        }
-        std::memcpy(to, from, size_t(hole.left()) * sizeof(QRgb));
-        const int right = hole.right() + 1;
-        std::memcpy(to + right, from + right, size_t(w - right) * sizeof(QRgb));
-    }
-    return out;
-}
-
 void transformInto(QImage &dst, QPoint at, const QImage &src, QRect srcRect, Transform kind)
 {
     const QImage s = asRgb32(src);

@@ -24,13 +24,6 @@ void stampKeyed(QImage &dst, QPoint at, const QImage &icon);
 // Number of pixels of img that differ from the colour.
 int countPixelsNot(const QImage &img, QRgb colour);
 
-// A copy of src whose pixels inside hole are left unset, for a caller that
-// overwrites all of them next. Rewriting part of a map that the undo ring
-// shares then costs one pass over the pixels instead of a detaching copy
-// followed by the rewrite. A spare image of src's size that nothing else
-// holds is written over instead of allocating a new one.
-QImage copiedAround(const QImage &src, QRect hole, QImage spare = QImage());
-
 // Writes the transform of src's rectangle (which must lie inside src) into
 // dst with its top-left at `at`, clipped to dst. A turn needs a square
 // rectangle. dst and src must not share pixels.

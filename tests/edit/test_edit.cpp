@@ -951,6 +951,14 @@ void TestEdit::changesStayInsideTheirRecord_data()
     row("past the edge: fill", [](Session &s) { confirmDialogs(s); s.range(8, 6, 4, 4); s->runRangeMenu(RangeMenuEntry::Fill); });
     row("past the edge: line, widest pen", [](Session &s) { pen(s, 4); s.range(7, 5, 5, 4); s->runRangeMenu(RangeMenuEntry::Line); });
     row("past the edge: circle, widest pen", [](Session &s) { pen(s, 4); s.range(7, 5, 5, 4); s->runRangeMenu(RangeMenuEntry::Circle); });
+    row("road stroke, an L", [](Session &s) { s.range(2, 1, 4, 3); s->runRangeMenu(RangeMenuEntry::Road); });
+    row("road stroke across a road laid before", [](Session &s) {
+        s.range(1, 4, 6, 1);
+        s->runRangeMenu(RangeMenuEntry::Road);
+        s.range(3, 2, 1, 5);
+        s->runRangeMenu(RangeMenuEntry::Road);
+    });
+    row("past the edge: road stroke", [](Session &s) { s.range(7, 5, 5, 4); s->runRangeMenu(RangeMenuEntry::Road); });
     row("past the left edge: rectangle, widest pen", [](Session &s) { pen(s, 4); s.range(-2, -1, 4, 3); s->runRangeMenu(RangeMenuEntry::Rectangle); });
 
     // Sheet B: a plain icon, the paint tool, the text tool.
