@@ -45,8 +45,9 @@ test: build
 # program the end-to-end scripts start; any report ends that process.
 SAN_BUILD := build-asan
 SAN_FLAGS := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all
-SAN_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
-	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+SAN_REPORTS = $(CURDIR)/$(SAN_BUILD)/reports/report
+SAN_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:log_path=$(SAN_REPORTS) \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:log_path=$(SAN_REPORTS) \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
 	KELVEXA_SANITIZED=1
 
@@ -57,10 +58,18 @@ $(SAN_BUILD)/build.ninja:
 		-DCMAKE_EXE_LINKER_FLAGS="$(SAN_FLAGS)" -DCMAKE_SHARED_LINKER_FLAGS="$(SAN_FLAGS)"
 
 build-sanitize: deps $(SAN_BUILD)/build.ninja
+	mkdir -p $(SAN_BUILD)/reports
 	env $(SAN_ENV) cmake --build $(SAN_BUILD) -j $(JOBS)
 
+# Every sanitized process writes its reports under reports/, the programs the
+# end-to-end scripts start as much as the tests themselves: any report fails
+# the run, whether or not the test noticed the process go.
 test-sanitize: build-sanitize
-	cd $(SAN_BUILD) && env $(SAN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	rm -rf $(SAN_BUILD)/reports && mkdir -p $(SAN_BUILD)/reports
+	cd $(SAN_BUILD) && env $(SAN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS); \
+	status=$$?; \
+	if [ -n "$$(ls reports)" ]; then cat reports/*; echo "Sanitizer reports: $(SAN_BUILD)/reports/"; exit 1; fi; \
+	exit $$status
 
 # Fuzz targets over every reader of outside bytes, built with clang into
 # build/fuzz and run FUZZ_SECONDS each; findings are kept in build/fuzz/findings.

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the fuzz targets' seed corpora: a few small valid files of each
 kind the readers take, made here byte by byte so that every header field is
-plain to see. Run from the repository's root; the output is committed."""
+plain to see; the output is committed. The one JPEG, pictures/red.jpg,
+comes from ImageMagick: convert -size 8x8 xc:red -quality 80 -strip."""
 import os
 import struct
 import zlib

@@ -27,7 +27,9 @@ dict() {
 	esac
 }
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:allocator_may_return_null=0}
+# The quarantine of freed memory is kept small, so that the memory limit
+# measures what the program holds rather than what the sanitizer does.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:quarantine_size_mb=16:malloc_context_size=10}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/../tests/sanitize/lsan.supp:print_suppressions=0}
 export QT_QPA_PLATFORM=offscreen
