@@ -42,8 +42,8 @@ inline void startQt()
 // A folder of this process's own, removed at exit.
 inline const QString &scratch()
 {
-    static QTemporaryDir *dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/kelvexa-fuzz-XXXXXX"));
-    static const QString path = dir->path();
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/kelvexa-fuzz-XXXXXX"));
+    static const QString path = dir.path();
     return path;
 }
 

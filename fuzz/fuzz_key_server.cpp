@@ -41,10 +41,11 @@ int serverSockets()
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     // A runtime folder of this process's own, private as the server wants it.
-    char runtime[] = "/tmp/kelvexa-fuzz-run-XXXXXX";
-    if (!::mkdtemp(runtime))
+    static QTemporaryDir runtime(QDir::tempPath() + QStringLiteral("/kelvexa-fuzz-run-XXXXXX"));
+    if (!runtime.isValid()
+        || !QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         fuzz::fail("no runtime folder");
-    qputenv("XDG_RUNTIME_DIR", runtime);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     fuzz::startQt();
     server = new KeyTextServer;
     QObject::connect(server, &KeyTextServer::keyText, [](const QString &text) { received.push_back(text); });
