@@ -2,7 +2,7 @@
 PACKAGES := cmake ninja-build g++ make qt6-base-dev qt6-qpa-plugins libgl-dev \
 	libx11-dev libjpeg-dev fonts-ipafont-gothic fonts-ipafont-mincho xvfb xauth xdotool x11-utils openbox \
 	imagemagick file pngcheck qpdf poppler-utils xdg-utils libbenchmark-dev valgrind \
-	libcups2-dev cups-daemon cups-client clang \
+	libcups2-dev cups-daemon cups-client clang libclang-rt-dev \
 	qt6-translations-l10n desktop-file-utils appstream dpkg-dev icoutils lintian man-db \
 	at-spi2-core dbus-daemon python3-pyatspi python3-gi gir1.2-gtk-3.0 zlib1g-dev
 
