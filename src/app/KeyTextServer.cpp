@@ -106,7 +106,9 @@ std::optional<QString> KeyTextServer::decode(const QByteArray &bytes)
 {
     if (bytes.size() > kMaxTextBytes)
         return std::nullopt;
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // Stateless: a sequence cut short at the end is an error, not something
+    // kept back for bytes that never come.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
     if (utf8.hasError() || text.contains(QChar(0)))
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include <fcntl.h>
@@ -111,9 +112,14 @@ bool bmpComplete(QIODevice &device)
         return true; // left to the decoder to refuse
     const qint64 height = info.height;
     if (info.compression != 1 && info.compression != 2) {
-        // Uncompressed: every row has its fixed length.
+        // Uncompressed: every row has its fixed length. A header's width,
+        // depth and height multiply past 64 bits; what the file holds after
+        // the header, divided by the rows, does not.
+        if (info.width <= 0 || info.bpp <= 0)
+            return true;
         const qint64 stride = (info.width * info.bpp + 31) / 32 * 4;
-        return info.width <= 0 || info.bpp <= 0 || info.start + stride * height <= device.size();
+        const qint64 available = device.size() - info.start;
+        return available >= 0 && (height == 0 || stride <= available / height);
     }
     // Run-length coded: the runs must reach the end of the picture. They are
     // walked a block at a time and no further than the picture's end, so
@@ -209,7 +215,15 @@ struct Header {
     bool scalable = false;  // the decoder can shrink it while decoding
     qint64 ownBytes = 0;    // what the decoder holds besides its result
     qint64 pixels() const { return qint64(size.width()) * size.height(); }
-    qint64 bytes() const { return pixels() * bytesPerPixel + ownBytes; }
+    // A header's sides may multiply past 64 bits; such a cost is simply
+    // more than any limit.
+    qint64 bytes() const
+    {
+        qint64 b = 0;
+        if (__builtin_mul_overflow(pixels(), qint64(bytesPerPixel), &b) || __builtin_add_overflow(b, ownBytes, &b))
+            return std::numeric_limits<qint64>::max();
+        return b;
+    }
     // Decoding to a picture of that size, shrunk or cut.
     qint64 bytesFor(QSize out) const { return qint64(out.width()) * out.height() * 4 + ownBytes; }
 };

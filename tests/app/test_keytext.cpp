@@ -56,6 +56,9 @@ private slots:
         QTest::newRow("65 bytes") << QByteArray(65, '7') << false;
         QTest::newRow("invalid utf-8") << QByteArray("\xff\xfe_0") << false;
         QTest::newRow("nul") << QByteArray("39\0_0", 5) << false;
+        QTest::newRow("utf-8 cut short at the end") << QByteArray("1l\xef") << false;
+        QTest::newRow("two of three bytes at the end") << QByteArray("39_0\xe3\x81") << false;
+        QTest::newRow("three-byte character") << QByteArray("39_0\xe3\x81\x82") << true;
     }
     void decode()
     {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDataStream>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -363,6 +364,55 @@ private slots:
         if (reads)
             QCOMPARE(img, numbered(5, 4));
         QVERIFY2(peakKilobytes() - before < 100 * 1024, "the decoder was handed a length it allocated");
+    }
+
+    // Headers whose sides and depth multiply past 64 bits, with a row or two
+    // of bytes after them: refused, without arithmetic that overflows (the
+    // sanitized run of this test reports any).
+    void headersBeyondAnyFileAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("format");
+        const auto header = [](quint32 headerSize, qint32 width, qint32 height, quint16 bpp, quint32 compression) {
+            QByteArray b("BM");
+            QDataStream out(&b, QIODevice::WriteOnly | QIODevice::Append);
+            out.setByteOrder(QDataStream::LittleEndian);
+            out << quint32(0) << quint32(0) << quint32(14 + headerSize) << headerSize << width << height
+                << quint16(1) << bpp << compression;
+            b.append(QByteArray(14 + headerSize - b.size() + 64, '\x55'));
+            return b;
+        };
+        const auto png = [](quint32 side, char depth, char colour) {
+            const QByteArray ihdr = be32(side) + be32(side) + QByteArray(1, depth) + QByteArray(1, colour)
+                                  + QByteArray(3, '\0');
+            return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr, 13)
+                 + pngChunk("IDAT", QByteArray("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9), 9)
+                 + pngChunk("IEND", QByteArray(), 0);
+        };
+        QTest::newRow("PNG widest and tallest, 16-bit") << png(0x7FFFFFFF, 16, 6) << QByteArray("png");
+        QTest::newRow("PNG widest and tallest, 8-bit") << png(0x7FFFFFFF, 8, 2) << QByteArray("png");
+        QTest::newRow("widest, deepest, tallest") << header(40, 0x7FFFFFFF, 0x7FFFFFFF, 0xFFFF, 0) << QByteArray();
+        QTest::newRow("tallest top-down") << header(40, 0x7FFFFFFF, qint32(0x80000000), 0xFFFF, 0) << QByteArray();
+        QTest::newRow("v5 header, bit fields") << header(124, 0x40000000, 0x40000000, 0x8000, 3) << QByteArray();
+        QTest::newRow("found by fuzzing, PNG") << QByteArray::fromHex(
+            "89504e470d0a1a0a0000000d49454e44497c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c"
+            "7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c"
+            "454e4449480000001149089bf80f004900ffff") << QByteArray("png");
+        QTest::newRow("found by fuzzing, BMP") << QByteArray::fromHex(
+            "424d4600000000000000895051470d0a1a0a0000000d4948445200000002000054789c63"
+            "f8ff9f0104feff360000082800000002000000feffffff01002000000000070013f603fd"
+            "e945610010000000130b0000130b000062dc49a23b0000001049444154789c63f8ff9f01"
+            "04feff070013f603000000fde9") << QByteArray();
+    }
+    void headersBeyondAnyFileAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, format);
+        QTemporaryDir dir;
+        const QString path = written(dir, "p", bytes);
+        QVERIFY(!path.isEmpty());
+        QVERIFY(picturefile::decode(path, format).isNull());
+        QVERIFY(picturefile::decodeFitted(path, format, QSize(32, 32), 64 * 64 * 4, 256 * 256 * 4).isNull());
     }
 
     void topDownBmpIsReadAtItsSize_data()
