@@ -2,10 +2,11 @@
 // laid out from the input, then OfferLeftoverMap as start-up calls it.
 //
 // The input is a list of files, each one byte naming it, two bytes (little
-// end first) of length and its contents. The name byte's low two bits pick
-// the kind: a recovery file, its marker, last-map.png, or a write cut short
-// beside a recovery file; the next two bits the editor's process id. Bit 4
-// answers the question "No" instead of "Yes".
+// end first) of length and its contents. The name byte's low three bits pick
+// the kind: a recovery file (raw rows, or PNG as earlier versions wrote it),
+// its marker, last-map.png, or a write cut short beside a recovery file; the
+// next two bits the editor's process id. Bit 5 answers the question "No"
+// instead of "Yes".
 #include "FuzzSupport.h"
 
 #include "app/Editor.h"
@@ -49,12 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
     bool answerNo = false;
     size_t at = 0;
     for (int files = 0; files < 8 && at + 3 <= size; ++files) {
-        const int kind = data[at] & 3, pid = 100 + ((data[at] >> 2) & 3);
-        answerNo = answerNo || (data[at] & 16);
+        const int kind = data[at] & 7, pid = 100 + ((data[at] >> 3) & 3);
+        answerNo = answerNo || (data[at] & 32);
         const size_t length = std::min<size_t>(data[at + 1] | (data[at + 2] << 8), size - at - 3);
         at += 3;
-        static const char *const names[] = {"recovery-%1.png", "recovery-%1.lock", "last-map.png",
-                                            "recovery-%1.png.w1"};
+        static const char *const names[] = {"recovery-%1.raw",    "recovery-%1.lock",   "last-map.png",
+                                            "recovery-%1.raw.w1", "recovery-%1.png",    "recovery-%1.png.w1",
+                                            "recovery-%1.raw",    "recovery-%1.lock"};
         QString name = QString::fromLatin1(names[kind]);
         if (name.contains(QLatin1String("%1")))
             name = name.arg(pid);

@@ -101,10 +101,17 @@ def main():
     map_rows = [b"\0\0\0" + white_row[3:]] + [white_row] * 95
     left = png(96, 96, 8, 2, map_rows)
     blank = png(96, 96, 8, 2, [white_row] * 96)
-    rec = lambda kind, pid, data: bytes([kind | (pid << 2)]) + struct.pack("<H", len(data)) + data
-    put("recovery", "one-map", rec(0, 0, left) + rec(1, 0, b""))
-    put("recovery", "newest-and-blank", rec(2, 0, blank) + rec(0, 1, blank) + rec(0, 2, left) + rec(3, 2, b"cut"))
-    put("recovery", "declined", bytes([16]) + struct.pack("<H", len(left)) + left)
+    # Kinds: 0 raw recovery file, 1 marker, 2 last-map.png, 3 raw write cut
+    # short, 4 PNG recovery file (earlier versions), 5 PNG write cut short.
+    rec = lambda kind, pid, data: bytes([kind | (pid << 3)]) + struct.pack("<H", len(data)) + data
+    # The raw form: magic, width and height, then rows of blue, green, red,
+    # 0xFF; this one is cut short after two rows (the rest reads as white).
+    raw_rows = (b"\0\0\0\xff" + b"\xff" * (95 * 4)) + b"\xff" * (96 * 4)
+    raw = b"KVXMAP\r\n" + struct.pack("<II", 96, 96) + raw_rows
+    put("recovery", "one-map", rec(0, 0, raw) + rec(1, 0, b""))
+    put("recovery", "png-left-by-earlier-version", rec(4, 0, left) + rec(1, 0, b""))
+    put("recovery", "newest-and-blank", rec(2, 0, blank) + rec(4, 1, blank) + rec(0, 2, raw) + rec(3, 2, b"cut"))
+    put("recovery", "declined", rec(32, 0, raw))
 
     put("settings", "ini", b"\0" + b"8.01\r\n\r\n\r\n\r\n")
     put("settings", "old-icon", b"\1" + pics["top.bmp"])
