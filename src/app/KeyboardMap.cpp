@@ -84,10 +84,17 @@ void cut(Editor &ed)
     });
 }
 
-// Undo puts the enabled map scroll bars back to 0; the key keeps the view.
+// Undo puts the enabled map scroll bars back to 0; the key keeps the view,
+// which therefore stays where it is all along instead of jumping there and
+// back (a repaint of the whole view for an undo of one cell).
 void undoKeepingScroll(Editor &ed)
 {
     const int v = ed.canvas.verticalBar.value, h = ed.canvas.horizontalBar.value;
+    struct Hold {
+        MapCanvas &canvas;
+        explicit Hold(MapCanvas &c) : canvas(c) { canvas.holdPosition(); }
+        ~Hold() { canvas.releasePosition(); }
+    } hold(ed.canvas);
     step([&] { ed.undoOneStep(); });
     step([&] { ed.canvas.verticalBar.setValue(v); });
     step([&] { ed.canvas.horizontalBar.setValue(h); });

@@ -32,8 +32,22 @@ MapCanvas::MapCanvas()
 
 void MapCanvas::changed(QRect area)
 {
+    if (area.isEmpty() && positionHeld_ > 0)
+        return;
     if (onOverlayChanged)
         onOverlayChanged(area);
+}
+
+void MapCanvas::holdPosition()
+{
+    if (positionHeld_++ == 0)
+        heldPos_ = mapPos;
+}
+
+void MapCanvas::releasePosition()
+{
+    if (positionHeld_ > 0 && --positionHeld_ == 0 && mapPos != heldPos_)
+        changed(QRect());
 }
 
 void MapCanvas::moveCursor(int left, int top)

@@ -59,6 +59,13 @@ public:
     void placeGrid();
     void resizeMap(int width, int height);
 
+    // While held, the map's moves are not passed on to the view; at the last
+    // release the view follows once, if the map ended elsewhere. For a
+    // command that moves the map and puts it back: moving the view there and
+    // back would repaint all of it for nothing.
+    void holdPosition();
+    void releasePosition();
+
     void LayoutMapCanvas();
     void ScrollMapX();
     void ScrollMapY();
@@ -72,6 +79,8 @@ public:
 private:
     void changed(QRect area);
     QRect changedForView_, changedForRecovery_;
+    int positionHeld_ = 0;
+    QPoint heldPos_;
 };
 
 // floor division for cells left of and above the map.

@@ -37,10 +37,13 @@ public:
 class PaintRecorder : public QObject {
 public:
     QRegion painted;
+    int moves = 0;
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() == QEvent::Paint)
             painted += static_cast<QPaintEvent *>(e)->region();
+        if (e->type() == QEvent::Move)
+            ++moves;
         return false;
     }
 };
@@ -124,6 +127,10 @@ private slots:
         ed.pressIcon(1, 1, 0, true);
         ed.canvas.moveCursor(96, 64);
         ed.KeyDown(Key::Enter, NoModifier); // something to clear and to undo
+        // The view scrolled away from the map's corner, which undo's layout
+        // pass goes back to before the key puts the view back.
+        ed.canvas.horizontalBar.setValue(64);
+        ed.canvas.verticalBar.setValue(32);
         ed.changed();
         window.activateWindow();
         window.mapView()->setFocus();
@@ -136,6 +143,10 @@ private slots:
         QTRY_VERIFY(!recorder.painted.isEmpty());
         QTest::qWait(50);
         QCOMPARE(ed.canvas.mapPicture.Image().cacheKey() != before, key != Qt::Key_Right);
+        // A moved view is repainted whole, wherever it ends up.
+        QCOMPARE(recorder.moves, 0);
+        QCOMPARE(ed.canvas.horizontalBar.value, 64);
+        QCOMPARE(ed.canvas.verticalBar.value, 32);
         // The cell and its right neighbour (the cursor's move), with the cursor's border.
         const QRect cells = QRect(96, 64, 64, 32).adjusted(-3, -3, 3, 3);
         QVERIFY2(cells.contains(recorder.painted.boundingRect()),
