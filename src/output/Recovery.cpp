@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -31,6 +32,12 @@ constexpr qint64 kRawHeader = 16;
 // than copied on the user interface thread (a cell of the largest map is
 // 256 kB).
 constexpr qint64 kCopyRowsUpTo = qint64(4) << 20;
+// How long the writer lets a change settle before it writes: the window's
+// repaint of the change comes first (on two cores the writer would take the
+// one the display server needs), and a run of changes, a key held down,
+// becomes one write. Far inside the promise that a change is on disk within
+// two seconds.
+constexpr auto kSettle = std::chrono::milliseconds(120);
 
 void putLe32(char *to, quint32 v)
 {
@@ -410,6 +417,8 @@ void MapRecovery::run()
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || pending_; });
+        if (!stop_)
+            wake_.wait_for(lock, kSettle, [this] { return stop_; });
         if (stop_)
             break;
         Handover h = std::move(*pending_);
