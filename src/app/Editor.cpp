@@ -18,6 +18,7 @@ Editor::Editor(Interaction &ui, const QString &installDir, const QString &appDat
     , recovery(QCoreApplication::applicationPid())
 {
     palette.installDir = installDir;
+    canvas.onMapWrite = [this] { recovery.withdrawWaitingMap(); };
     sizeDialog.applySize = [this](int w, int h) {
         if (QSize(w, h) != canvas.mapPicture.size())
             ctx.replacingMap();
@@ -218,6 +219,7 @@ void Editor::PushUndo()
 void Editor::RestoreUndo(int k)
 {
     Picture &map = canvas.mapPicture;
+    recovery.withdrawWaitingMap();
     const auto changedArea = undo.RestoreUndo(k, map.mutableImage());
     if (!changedArea) {
         say(QStringLiteral("戻せません"), Interaction::Icon::None);

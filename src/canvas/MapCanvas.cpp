@@ -86,6 +86,8 @@ void MapCanvas::HideRange()
 
 void MapCanvas::noteMapChange(QRect area)
 {
+    if (onMapWrite)
+        onMapWrite();
     changedForView_ |= area;
     changedForRecovery_ |= area;
 }

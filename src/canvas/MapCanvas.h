@@ -52,6 +52,9 @@ public:
     // last caught up, in map pixels. Every change of the map is noted here
     // before it is made, so a cell edit repaints and saves a cell.
     void noteMapChange(QRect area);
+    // Called as a change is noted, before the map is written: whoever
+    // shares the map's pixels lets go of them first.
+    std::function<void()> onMapWrite;
     QRect takeViewChange() { return std::exchange(changedForView_, QRect()).intersected(mapPicture.Image().rect()); }
     QRect takeRecoveryChange() { return std::exchange(changedForRecovery_, QRect()).intersected(mapPicture.Image().rect()); }
 

@@ -2,6 +2,8 @@
 
 #include "picture/Picture.h"
 
+#include <utility>
+
 void UndoRing::PushUndo(const QImage &map)
 {
     for (int k = 4; k >= 1; --k)
@@ -43,6 +45,28 @@ void UndoRing::PushUndo(const QImage &map, QRect area)
     live_ = &map;
 }
 
+QImage UndoRing::PushUndoForRewrite(QImage &map)
+{
+    keepSpare(slots_[4].patch);
+    QImage dropped = std::move(slots_[4].whole);
+    PushUndo(map);
+    QImage fresh;
+    const auto fits = [&](const QImage &img) {
+        return img.size() == map.size() && img.format() == map.format() && img.isDetached();
+    };
+    // Memory already faulted in: a state let go, or the map an undo put
+    // aside. Fresh pages of a map this size cost the system more to hand
+    // out than the rewrite costs to fill them.
+    if (fits(spare_))
+        fresh = std::exchange(spare_, QImage());
+    else if (fits(dropped))
+        fresh = std::move(dropped);
+    else
+        fresh = QImage(map.size(), map.format());
+    QImage was = std::exchange(map, std::move(fresh));
+    return was;
+}
+
 void UndoRing::widenNewest(const QImage &map, QRect area)
 {
     State &s = slots_[0];
@@ -67,8 +91,12 @@ void UndoRing::mapReplaced(const QImage &map)
 
 void UndoRing::writeBack(const State &s, QImage &map)
 {
-    if (!s.whole.isNull())
-        map = s.whole;
+    if (!s.whole.isNull()) {
+        // The map being undone lends its memory to the next rewrite of the
+        // whole map.
+        QImage undone = std::exchange(map, s.whole);
+        keepSpare(undone);
+    }
     if (!s.area.isEmpty())
         blit(map, s.area, s.patch, s.patch.rect());
 }

@@ -25,6 +25,11 @@ public:
     // The part of the map inside area (clipped to the map) as the newest
     // state; the map may change only inside area until the next record.
     void PushUndo(const QImage &map, QRect area);
+    // For a command about to write every pixel of the map: the map as it is
+    // becomes the newest state, shared rather than copied, and map is given
+    // another image of its size, contents undefined, to write into. Hands
+    // back the map as it was, to read from.
+    QImage PushUndoForRewrite(QImage &map);
     // Widens the newest state by area of the map, which changed nowhere since
     // it was recorded: a command that goes on writing under the same record.
     void widenNewest(const QImage &map, QRect area);
@@ -63,7 +68,7 @@ private:
         QImage patch;
         QSize size;
     };
-    static void writeBack(const State &s, QImage &map);
+    void writeBack(const State &s, QImage &map);
     // Keeps the larger of patch and the spare, for the next record of that size.
     void keepSpare(QImage &patch);
     void drop(int k);

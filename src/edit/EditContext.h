@@ -49,6 +49,16 @@ struct EditContext {
         undo.PushUndo(canvas.mapPicture.Image(), area);
         canvas.noteMapChange(area);
     }
+    // For a command that writes every pixel of the map: records the whole
+    // map without copying it and hands it back to read from, while the map
+    // becomes an image of the same size whose pixels the command must all
+    // write.
+    QImage PushUndoForRewrite()
+    {
+        QImage was = undo.PushUndoForRewrite(canvas.mapPicture.mutableImage());
+        canvas.noteMapChange(was.rect());
+        return was;
+    }
     // The map is about to be replaced without a record (new map, size,
     // opening a picture): the undo ring keeps the map as it is.
     void replacingMap()

@@ -30,7 +30,12 @@ void TileSelectedIcon(EditContext &ctx)
 {
     BusyPointer busy(ctx.ui);
     const QRect range = ctx.canvas.rangeRect();
-    ctx.PushUndo(range);
+    // Over the whole map the tile writes every pixel: the map as it was is
+    // kept by the undo ring as it is instead of a copy.
+    if (range.contains(ctx.map().Image().rect()))
+        ctx.PushUndoForRewrite();
+    else
+        ctx.PushUndo(range);
     Palette &pal = ctx.palette;
     // The sheet may have been turned or mirrored since the icon was chosen;
     // the range gets the icon as the sheet shows it now.
@@ -73,6 +78,13 @@ void TransformRange(EditContext &ctx, raster::Transform kind)
         return;
     }
     BusyPointer busy(ctx.ui);
+    if (range == ctx.map().Image().rect()) {
+        // The whole map: written afresh from the map as it was, which the
+        // undo ring keeps as it is instead of a copy.
+        const QImage was = ctx.PushUndoForRewrite();
+        raster::transformInto(ctx.map().mutableImage(), QPoint(0, 0), was, was.rect(), kind);
+        return;
+    }
     ctx.PushUndo(range);
     // The range as it was is read from the undo record just taken; what of
     // the range lies beyond the map is white, and of the result only what

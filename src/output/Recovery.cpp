@@ -67,10 +67,7 @@ qint64 readAt(int fd, char *to, qint64 size, qint64 offset)
     return done;
 }
 
-QString recoveryExtension(const QString &name) { return name.right(4); }
-
 QString recoveryName(qint64 pid) { return QStringLiteral("recovery-%1").arg(pid); }
-
 
 // Opens (creating) a marker and takes its lock without waiting. -1 when it is
 // not a regular file of ours or someone holds it.
@@ -348,6 +345,22 @@ void MapRecovery::noteMap(const QImage &map, QRect changed)
     wake_.notify_one();
 }
 
+void MapRecovery::withdrawWaitingMap()
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (!pending_ || pending_->whole.isNull())
+            return;
+        pending_.reset();
+        needWhole_ = true;
+        if (!writing_)
+            idle_.notify_all();
+    }
+    // Not written: the next change hands the map over even if it turns out
+    // to leave the pixels as they are.
+    shownKey_ = 0;
+}
+
 void MapRecovery::waitIdle()
 {
     std::unique_lock lock(mutex_);
@@ -421,6 +434,8 @@ void MapRecovery::run()
             wake_.wait_for(lock, kSettle, [this] { return stop_; });
         if (stop_)
             break;
+        if (!pending_) // taken back while it settled
+            continue;
         Handover h = std::move(*pending_);
         pending_.reset();
         const bool wholeFileNeeded = std::exchange(newFile_, false);

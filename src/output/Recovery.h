@@ -43,6 +43,10 @@ public:
     // 32 rows); a large one, a new size or a first write hands the map over
     // shared, and the writer lets go of it as soon as it has read it.
     void noteMap(const QImage &map, QRect changed = QRect());
+    // The map is about to be written in place: a whole map still waiting
+    // for the writer shares its pixels, and the write would copy all of
+    // them, so it is taken back. The next hand-over gives the map whole.
+    void withdrawWaitingMap();
     // Takes the map as it is now as already written (the map start-up makes).
     void acceptMap(const QImage &map);
     // Blocks until every map handed over has been written or has failed.

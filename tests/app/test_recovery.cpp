@@ -532,6 +532,49 @@ private slots:
         QCOMPARE(next.canvas.mapPicture.Image(), map.Image());
     }
 
+    // A whole-map change hands the map itself to the writer, which lets it
+    // settle before writing; a cell command that follows at once takes it
+    // back instead of copying the whole map to write its cell, and the file
+    // still ends up as the map, also when the command changed nothing.
+    void aWaitingWholeMapIsTakenBackForACellCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("place an icon (Enter)") << "enter";
+        QTest::newRow("undo (Ctrl+Z)") << "undo";
+        QTest::newRow("paste with nothing to paste") << "paste";
+    }
+    void aWaitingWholeMapIsTakenBackForACellCommand()
+    {
+        QFETCH(QString, command);
+        EditorFixture f;
+        f.resizeMap(64, 64);
+        MapRecovery &r = f->recovery;
+        Picture &map = f->canvas.mapPicture;
+        f->pressIcon(1, 1, 0, true);
+        f->canvas.moveCursor(64, 64);
+        f->KeyDown(Key::Enter, NoModifier);
+        f->noteMapChange();
+        r.waitIdle();
+
+        f->KeyDown(Key::A, CtrlModifier);
+        f->runRangeMenu(RangeMenuEntry::Tile);
+        f->noteMapChange(); // the whole map waits for the writer now
+        const void *pixels = map.Image().constBits();
+        f->canvas.moveCursor(320, 640);
+        if (command == "enter")
+            f->KeyDown(Key::Enter, NoModifier);
+        else if (command == "undo")
+            f->KeyDown(Key::Z, CtrlModifier);
+        else
+            f->runCellMenu(CellMenuEntry::Paste);
+        if (command != "undo") // an undo of the tile puts the map before it back
+            QCOMPARE(map.Image().constBits(), pixels);
+        f->noteMapChange();
+        r.waitIdle();
+        QCOMPARE(onDisk(r.filePath()), map.Image());
+        QCOMPARE(r.failedWrites(), 0);
+    }
+
     // A raw leftover that is damaged: what it holds of a map is offered, the
     // rest white; a header that is not one this program writes drops it
     // without a question and without allocating what it claims.
