@@ -65,15 +65,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
     }
     ui->messages.clear();
     ui->answers.clear();
-    ui->answers.push_back(answerNo ? Interaction::Answer::No : Interaction::Answer::Yes);
 
     const int before = openDescriptors();
-    OfferLeftoverMap(editor->ctx, folder);
-    if (openDescriptors() != before)
-        fuzz::fail("a marker's descriptor was left open");
-    // Every leftover is offered, kept as the last map or dropped: none stays
-    // to be offered again at the next start.
-    if (!QDir(folder).entryList({QStringLiteral("recovery-*")}, QDir::AllEntries | QDir::Hidden | QDir::System).isEmpty())
+    const auto leftovers = [] {
+        return QDir(folder).entryList({QStringLiteral("recovery-*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
+    };
+    // Every leftover is offered, kept as the last map or dropped, by this
+    // start or, for the second file of one editor (an earlier version's PNG
+    // beside a raw file, which share a marker), by the next.
+    for (int start = 0; start < 2 && (start == 0 || !leftovers().isEmpty()); ++start) {
+        ui->answers.push_back(answerNo ? Interaction::Answer::No : Interaction::Answer::Yes);
+        OfferLeftoverMap(editor->ctx, folder);
+        if (openDescriptors() != before)
+            fuzz::fail("a marker's descriptor was left open");
+    }
+    if (!leftovers().isEmpty())
         fuzz::fail("a leftover recovery file or marker stayed behind");
     return 0;
 }

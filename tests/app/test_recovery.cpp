@@ -636,6 +636,23 @@ private slots:
         QVERIFY(!QFile::exists(left));
     }
 
+    // An earlier version's PNG and a raw file of one editor share a marker:
+    // the first start deals with one, the next with the other, and then
+    // nothing of either is left (found by fuzzing the pick-up: a raw map
+    // under the PNG's name beside a damaged raw file).
+    void twoFilesOfOneEditorAreGoneAfterTheNextStart()
+    {
+        EditorFixture f;
+        const QString stem = data(f) + QStringLiteral("/recovery-%1").arg(kGonePid);
+        QVERIFY(writeWholeFile(stem + QStringLiteral(".png"), encodeRecoveryRaw(drawnMap(96, 96, qRgb(0, 0, 200)))));
+        QVERIFY(writeWholeFile(stem + QStringLiteral(".raw"), QByteArray("\xfa\xe0o\0\0\0\xd1IDATx", 11)));
+        for (int start = 0; start < 2; ++start) {
+            f.ui.answers.push_back(Interaction::Answer::Yes);
+            f->offerLeftoverMap();
+        }
+        QCOMPARE(QDir(data(f)).entryList({QStringLiteral("recovery-*")}, QDir::AllEntries | QDir::Hidden), QStringList());
+    }
+
     // Declined or older than the newest, a raw leftover is kept as
     // last-map.png, a picture any program reads.
     void aDeclinedRawLeftoverBecomesLastMap()
