@@ -11,6 +11,8 @@
 // that inverts a 2048 x 2048 picture in one pass and repaints its view on a
 // key (bare_window.cpp --invert).
 #include <QImage>
+#include "Spawn.h"
+
 #include <QTemporaryDir>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -21,19 +23,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
-#include <spawn.h>
 #include <string>
 #include <sys/select.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char **environ;
 
 namespace {
 
@@ -51,44 +49,9 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-pid_t spawn(const std::vector<std::string> &args, const std::string &home)
-{
-    std::vector<std::string> env;
-    for (char **e = environ; *e; ++e) {
-        const std::string v = *e;
-        if (v.rfind("HOME=", 0) != 0 && v.rfind("XDG_", 0) != 0 && v.rfind("QT_QPA_PLATFORM=", 0) != 0)
-            env.push_back(v);
-    }
-    if (!home.empty()) {
-        env.push_back("HOME=" + home);
-        env.push_back("XDG_CONFIG_HOME=" + home + "/config");
-        env.push_back("XDG_DATA_HOME=" + home + "/data");
-        env.push_back("XDG_CACHE_HOME=" + home + "/cache");
-        env.push_back("XDG_RUNTIME_DIR=" + home);
-    }
-    std::vector<char *> envp;
-    for (std::string &v : env)
-        envp.push_back(v.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> a = args;
-    std::vector<char *> argv;
-    for (std::string &v : a)
-        argv.push_back(v.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
-        return -1;
-    return pid;
-}
+pid_t spawn(const std::vector<std::string> &args, const std::string &home) { return bench::spawnWithHome(args, home); }
 
-void stop(pid_t pid)
-{
-    if (pid <= 0)
-        return;
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-}
+void stop(pid_t pid) { bench::killAndWait(pid); }
 
 // A window that went away frees its damage with it; nothing to report.
 int ignoreXErrors(Display *, XErrorEvent *) { return 0; }

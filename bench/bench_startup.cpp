@@ -3,22 +3,20 @@
 // against the bare window (bare_window.cpp) started the same way beside it. Wall time; x_floor is the figure to read. Run under an X server
 // of its own (make bench uses xvfb-run): another client's windows would be
 // taken for the program's.
+#include "Spawn.h"
+
 #include <QTemporaryDir>
 #include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <spawn.h>
 #include <string>
 #include <sys/select.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char **environ;
 
 namespace {
 
@@ -30,27 +28,10 @@ double msToMappedWindow(Display *dpy, const char *program)
 {
     QTemporaryDir home;
     const std::string h = home.path().toStdString();
-    std::vector<std::string> env;
-    for (char **e = environ; *e; ++e) {
-        const std::string v = *e;
-        if (v.rfind("HOME=", 0) != 0 && v.rfind("XDG_", 0) != 0 && v.rfind("QT_QPA_PLATFORM=", 0) != 0)
-            env.push_back(v);
-    }
-    env.push_back("HOME=" + h);
-    env.push_back("XDG_CONFIG_HOME=" + h + "/config");
-    env.push_back("XDG_DATA_HOME=" + h + "/data");
-    env.push_back("XDG_CACHE_HOME=" + h + "/cache");
-    env.push_back("XDG_RUNTIME_DIR=" + h);
-    std::vector<char *> envp;
-    for (std::string &v : env)
-        envp.push_back(v.data());
-    envp.push_back(nullptr);
-    char *argv[] = {const_cast<char *>(program), nullptr};
-
     XSync(dpy, True); // nothing left from the previous run
     const Clock::time_point start = Clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program, nullptr, nullptr, argv, envp.data()) != 0)
+    const pid_t pid = bench::spawnWithHome({program}, h);
+    if (pid < 0)
         return -1;
     double ms = -1;
     const int fd = ConnectionNumber(dpy);
@@ -69,9 +50,7 @@ double msToMappedWindow(Display *dpy, const char *program)
         timeval tv{0, 20000};
         select(fd + 1, &fds, nullptr, nullptr, &tv);
     }
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    bench::killAndWait(pid);
     return ms;
 }
 

@@ -1,7 +1,7 @@
 // A picture opened as the map ("開く", a file given at start or let go over
 // the window): the choice of reader by name, the header checks and the
 // decode of the top-left corner the map can hold.
-#include "FuzzSupport.h"
+#include "FuzzEditor.h"
 
 #include "app/Editor.h"
 #include "output/MapFiles.h"
@@ -15,10 +15,9 @@ Editor *editor;
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    fuzz::startQt();
-    ui = new ScriptedInteraction;
-    editor = new Editor(*ui, fuzz::scratch() + QStringLiteral("/kelvexa6"), fuzz::scratch() + QStringLiteral("/share"),
-                        fuzz::scratch() + QStringLiteral("/Desktop"));
+    const fuzz::EditorUnderTest started = fuzz::startEditor();
+    ui = started.ui;
+    editor = started.editor;
     return 0;
 }
 

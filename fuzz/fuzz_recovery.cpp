@@ -7,7 +7,7 @@
 // its marker, last-map.png, or a write cut short beside a recovery file; the
 // next two bits the editor's process id. Bit 5 answers the question "No"
 // instead of "Yes".
-#include "FuzzSupport.h"
+#include "FuzzEditor.h"
 
 #include "app/Editor.h"
 #include "output/Recovery.h"
@@ -35,10 +35,9 @@ int openDescriptors()
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    fuzz::startQt();
-    ui = new ScriptedInteraction;
-    editor = new Editor(*ui, fuzz::scratch() + QStringLiteral("/kelvexa6"), fuzz::scratch() + QStringLiteral("/share"),
-                        fuzz::scratch() + QStringLiteral("/Desktop"));
+    const fuzz::EditorUnderTest started = fuzz::startEditor();
+    ui = started.ui;
+    editor = started.editor;
     folder = fuzz::scratch() + QStringLiteral("/share/kelvexa6");
     return 0;
 }

@@ -1,6 +1,6 @@
 // The settings file read at start-up, and, where there is none, the user
 // icons taken over from the earlier version's data folder.
-#include "FuzzSupport.h"
+#include "FuzzEditor.h"
 
 #include "app/Editor.h"
 #include "support/ScriptedInteraction.h"
@@ -13,11 +13,10 @@ QString share;
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    fuzz::startQt();
     share = fuzz::scratch() + QStringLiteral("/share");
-    ui = new ScriptedInteraction;
-    editor = new Editor(*ui, fuzz::scratch() + QStringLiteral("/kelvexa6"), share,
-                        fuzz::scratch() + QStringLiteral("/Desktop"));
+    const fuzz::EditorUnderTest started = fuzz::startEditor();
+    ui = started.ui;
+    editor = started.editor;
     editor->PrepareDataFolder();
     QDir().mkpath(share + QStringLiteral("/kelvexa5"));
     return 0;
