@@ -108,12 +108,19 @@ user_area_y() { # shot [x0 y0 [column]]
     convert "$TMP/$1.png" -crop 1x800+$((x0 + ${4:-24}))+$((y0 + 128)) +repage txt:- 2>/dev/null |
         awk -F'[,:]' -v top=$((y0 + 128)) '/#FF00FE/ { print top + $2; exit }'
 }
+# Waits, five seconds at most, for that many visible windows of the program.
+program_windows() { # count
+    for _ in $(seq 50); do [ "$(xdotool search --onlyvisible --class kelvexa 2>/dev/null | wc -l)" -ge "$1" ] && return 0; sleep 0.1; done
+    return 1
+}
+# A pop-up menu of the program is up: it is a second visible window.
+wait_for_menu() { program_windows 2; }
 # Opens the icon maker from the user icon menu of a slot in the user icon
 # area (its tab already chosen, UY its top row): IM is its window, IX IY its
 # place on the screen, and `cell C R` a cell of its enlarged view.
 open_icon_maker() { # slot
     xdotool mousemove $((8 + 32 * $1 + 16)) $((${UY:-128} + 16)) click 3
-    for _ in $(seq 50); do [ "$(xdotool search --onlyvisible --class kelvexa 2>/dev/null | wc -l)" -ge 2 ] && break; sleep 0.1; done
+    wait_for_menu
     xdotool key Up Return   # the menu's last entry, アイコン作成
     wait_for 'アイコン作成' 1 || return 1
     IM=$(xdotool search --onlyvisible --name 'アイコン作成' 2>/dev/null | head -1)

@@ -67,10 +67,7 @@ xdotool mousemove $((mx + 3 * 32 + 5)) $((my + 3 * 32 + 5)) mousedown 1
 xdotool mousemove $((mx + 4 * 32 + 5)) $((my + 3 * 32 + 20))
 xdotool mousemove $((mx + 5 * 32 + 5)) $((my + 4 * 32 + 5)) mouseup 1
 # The menu is a second visible window of the program.
-for _ in $(seq 50); do
-    [ "$(xdotool search --onlyvisible --class kelvexa 2>/dev/null | wc -l)" -ge 2 ] && break
-    sleep 0.1
-done
+wait_for_menu
 xdotool key Down Return
 sleep 0.5
 shot tiled
@@ -140,10 +137,7 @@ drag_range() {
     xdotool mousemove $((mx + 32 * $1 + 5)) $((my + 32 * $2 + 5)) mousedown 1
     xdotool mousemove $((mx + 32 * $1 + 20)) $((my + 32 * $2 + 20))
     xdotool mousemove $((mx + 32 * $3 + 5)) $((my + 32 * $4 + 5)) mouseup 1
-    for _ in $(seq 50); do
-        [ "$(xdotool search --onlyvisible --class kelvexa 2>/dev/null | wc -l)" -ge 2 ] && break
-        sleep 0.1
-    done
+    wait_for_menu
 }
 saved() { convert "$1" -format "%[hex:p{$2,$3}]" info: 2>/dev/null; }
 
@@ -224,15 +218,9 @@ sleep 0.5
 shot usericon-tab
 UY=$(user_area_y usericon-tab)
 xdotool mousemove $((8 + 16)) $((${UY:-128} + 16)) click 3  # slot 0
-for _ in $(seq 50); do
-    [ "$(xdotool search --onlyvisible --class kelvexa 2>/dev/null | wc -l)" -ge 2 ] && break
-    sleep 0.1
-done
+wait_for_menu
 xdotool key Down Return
-for _ in $(seq 50); do
-    [ "$(xdotool search --onlyvisible --class kelvexa 2>/dev/null | wc -l)" -ge 2 ] && break
-    sleep 0.1
-done
+wait_for_menu
 sleep 0.5
 xdotool type --delay 10 "$TMP/out/usericon.bmp"
 xdotool key Return
@@ -268,10 +256,7 @@ if wait_for '^Rimbo８$' 1; then
     mx=${box#*+}; mx=$((225 + ${mx%+*})); my=$((73 + ${box##*+}))   # the map's top-left
     write_label() { # column, row, text, vertical
         xdotool mousemove $((mx + 32 * $1 + 10)) $((my + 32 * $2 + 10)) click 3
-        for _ in $(seq 50); do
-            [ "$(xdotool search --onlyvisible --class kelvexa 2>/dev/null | wc -l)" -ge 2 ] && break
-            sleep 0.1
-        done
+        wait_for_menu
         xdotool key Up Return   # the menu's last entry, 文字
         for _ in $(seq 50); do xdotool search --onlyvisible --name '文字入力' >/dev/null 2>&1 && break; sleep 0.1; done
         sleep 0.3
@@ -307,13 +292,6 @@ check "a vertical label stands taller than wide ($tall)" "[ -n '$tall' ] && [ ${
 
 # Icon maker: opened from the user icon menu on an empty slot, drawn on with
 # real drags, saved as an icon file, read back and registered on closing.
-ico_wait() { # a visible window of the program besides the main window and the icon maker
-    for _ in $(seq 50); do
-        [ "$(xdotool search --onlyvisible --class kelvexa 2>/dev/null | wc -l)" -ge "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
 start_app
 xdotool mousemove $((8 + 2 * 48 + 24)) 96 click 1
 sleep 0.5
@@ -347,7 +325,7 @@ check "real drags draw the pen stroke and a filled ellipse into the real-size ic
 convert "$TMP/iconmaker.png" -crop 32x32+$((IX + 440))+$((IY + 192)) +repage "$TMP/drawn.png"
 # New offers to save first: Yes, then the save dialog.
 xdotool mousemove $((IX + 32)) $((IY + 28)) click 1
-ico_wait 3 && sleep 0.5 && xdotool key Return
+program_windows 3 && sleep 0.5 && xdotool key Return
 sleep 1
 xdotool type --delay 10 "$TMP/out/drawn.ico"
 xdotool key Return
@@ -357,7 +335,7 @@ check "the icon is saved through the dialog as a 32 x 32 icon file" \
 # The new icon is blank; open the saved one back.
 sleep 0.5
 xdotool mousemove $((IX + 88)) $((IY + 28)) click 1
-ico_wait 3 && sleep 1
+program_windows 3 && sleep 1
 xdotool type --delay 10 "$TMP/out/drawn.ico"
 xdotool key Return
 sleep 1
@@ -366,7 +344,7 @@ convert "$TMP/iconmaker-reopened.png" -crop 32x32+$((IX + 440))+$((IY + 192)) +r
 check "the saved icon opens back as drawn" "compare -metric AE '$TMP/drawn.png' '$TMP/reopened.png' null: 2>/dev/null"
 # The close box asks to register: Yes.
 "$XCLOSE" "$IM"
-ico_wait 2 && sleep 0.5 && xdotool key Return
+program_windows 2 && sleep 0.5 && xdotool key Return
 for _ in $(seq 50); do [ -s "$XDG_DATA_HOME/kelvexa6/vexaUserIcon01" ] && break; sleep 0.2; done
 sleep 0.5
 shot registered

@@ -154,7 +154,7 @@ sleep 0.5
 shot wm-user-tab
 UY=$(user_area_y wm-user-tab "$WX" "$WY")
 xdotool mousemove $((WX + 8 + 16)) $((${UY:-128} + 16)) click 3
-for _ in $(seq 50); do [ "$(xdotool search --onlyvisible --class kelvexa 2>/dev/null | wc -l)" -ge 2 ] && break; sleep 0.1; done
+wait_for_menu
 xdotool key Up Return
 wait_for 'アイコン作成' 1
 sleep 1

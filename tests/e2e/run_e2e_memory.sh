@@ -54,19 +54,12 @@ s1=$(pixel slots $((8 + 32 + 16)) $((UY + 16)))
 check "slot 00 shows its picture ($s0 $s0corner), slot 01 is left empty ($s1)" \
     "[ '$s0' = FF0000 ] && [ '$s0corner' = 0000FF ] && [ '$s1' = FF00FE ]"
 
-visible() { # waits for that many visible windows of the program
-    for _ in $(seq 50); do
-        [ "$(xdotool search --onlyvisible --class kelvexa 2>/dev/null | wc -l)" -ge "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 # "登録（読込）" into slot 02 with the BMP followed by 64 GB of nothing.
 xdotool mousemove $((8 + 64 + 16)) $((UY + 16)) click 3
-visible 2
+program_windows 2
 xdotool key Down Return
-visible 2
+program_windows 2
 sleep 0.5
 shot register-dialog
 xdotool type --delay 10 "$TMP/out/huge.bmp"
@@ -78,7 +71,7 @@ check "登録（読込） of the BMP with 64 GB after it registers it as a 32 x 
 
 # The icon maker on slot 03: "開く" with each file through the real dialog.
 xdotool mousemove $((8 + 96 + 16)) $((UY + 16)) click 3
-visible 2
+program_windows 2
 xdotool key Up Return
 wait_for 'アイコン作成' 1
 IM=$(xdotool search --onlyvisible --name 'アイコン作成' 2>/dev/null | head -1)
@@ -87,7 +80,7 @@ IX=${X:-0}; IY=${Y:-0}
 sleep 0.5
 open_picture() { # path
     xdotool mousemove $((IX + 88)) $((IY + 28)) click 1
-    visible 3 && sleep 1
+    program_windows 3 && sleep 1
     xdotool type --delay 10 "$1"
     xdotool key Return
     sleep 1.5
@@ -99,7 +92,7 @@ check "the 5790 x 5790 PNG opens, shrunk onto the icon ($px)" "alive && [ '$px' 
 
 open_picture "$TMP/out/large.ico"
 refused=no
-visible 3 && refused=yes
+program_windows 3 && refused=yes
 shot large-ico
 check "the icon file holding the 5790 x 5790 PNG is refused with a message" "alive && [ $refused = yes ]"
 xdotool key Return
@@ -116,7 +109,7 @@ peak=$(peak_mb)
 check "the program's peak resident memory stays below 300 MB (${peak:-?} MB)" "[ -n '$peak' ] && [ $peak -lt 300 ]"
 
 "$XCLOSE" "$IM"
-visible 2 && sleep 0.5 && xdotool key Escape
+program_windows 2 && sleep 0.5 && xdotool key Escape
 sleep 0.5
 close_app
 finish

@@ -18,10 +18,7 @@ check "the empty map is saved" "[ -s '$TMP/out/before.png' ]"
 xdotool mousemove $((mx + 32 + 5)) $((my + 32 + 5)) mousedown 1
 xdotool mousemove $((mx + 2 * 32 + 20)) $((my + 2 * 32 + 20))
 xdotool mousemove $((mx + 4 * 32 + 5)) $((my + 3 * 32 + 5)) mouseup 1
-for _ in $(seq 50); do
-    [ "$(xdotool search --onlyvisible --class kelvexa 2>/dev/null | wc -l)" -ge 2 ] && break
-    sleep 0.1
-done
+wait_for_menu
 xdotool key Up Return   # 道路を引く, the last entry
 sleep 0.5
 shot road
